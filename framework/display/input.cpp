@@ -1,0 +1,66 @@
+#include "framework/display/input.h"
+
+#include <cstdlib>
+
+#include "framework/display/display.h"
+
+Uint8* keyState = nullptr;
+
+namespace {
+
+constexpr Uint8 keyDownEvent = 2;    // SDL_KEYDOWN
+constexpr Uint8 quitEvent = 12;      // SDL_QUIT
+constexpr int escapeKey = 27;        // SDLK_ESCAPE
+constexpr Uint32 passDelayMs = 5;    // Sleep per pass of every waiting loop
+
+}  // namespace
+
+void waitForKeyPress() {
+  bool pressed = false;
+  SDL_Event event;
+  while (!pressed) {
+    // Drain the whole queue, so a quit event behind a key press still ends the program.
+    while (SDL_PollEvent(&event)) {
+      if (event.type == quitEvent) endProgram();
+      if (event.type == keyDownEvent) pressed = true;
+    }
+    SDL_Delay(passDelayMs);
+  }
+}
+
+void waitUntilElapsed(float start, float duration) {
+  SDL_Event event;
+  float now = static_cast<float>(ticksNow());
+  // The test uses the reading from the start of the previous pass.
+  while (duration > static_cast<double>(now) - static_cast<double>(start)) {
+    now = static_cast<float>(ticksNow());
+    if (SDL_PollEvent(&event) && event.type == quitEvent) endProgram();
+    keyState = SDL_GetKeyState(nullptr);
+    if (keyState[escapeKey]) endProgram();
+    SDL_Delay(passDelayMs);
+  }
+}
+
+bool quitRequested() {
+  SDL_Event event;
+  if (!SDL_PollEvent(&event)) return false;
+  keyState = SDL_GetKeyState(nullptr);
+  return keyState[escapeKey] != 0 || event.type == quitEvent;
+}
+
+void endProgram() {
+  SDL_Quit();
+  std::exit(1);
+}
+
+void readKeyState() { keyState = SDL_GetKeyState(nullptr); }
+
+void readMouse(int* x, int* y) { SDL_GetMouseState(x, y); }
+
+void readMouseButtons(int* x, int* y, bool* left, bool* right) {
+  const Uint8 buttons = static_cast<Uint8>(SDL_GetMouseState(x, y));
+  *left = (buttons & 1) != 0;
+  *right = (buttons & 4) != 0;
+}
+
+double ticksNow() { return static_cast<double>(SDL_GetTicks()); }

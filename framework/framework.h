@@ -1,0 +1,31 @@
+// The pixel-graphics framework: one header for every public name.
+//
+//   display  video surface, pixels, whole-buffer copies, events, keys, mouse and time
+//   draw     clipped spans, lines, rectangles, circles, disks and line clipping
+//   color    colour records and arithmetic, RGB/HSL/HSV conversion
+//   image    BMP loading into pixel or colour arrays, over a fallback pattern
+//   text     8x8 glyph table, text and number printing, typed keys, blocking input
+//   math     three-component vectors, 3x3 matrices, rotation and angle helpers
+//   camera   a viewpoint that projects world points onto the screen
+//
+// Depends on SDL 1.2.
+#ifndef FRAMEWORK_FRAMEWORK_H
+#define FRAMEWORK_FRAMEWORK_H
+
+#include "framework/color/color.h"
+#include "framework/color/conversion.h"
+#include "framework/display/display.h"
+#include "framework/display/input.h"
+#include "framework/draw/draw.h"
+#include "framework/image/bitmap.h"
+#include "framework/text/glyph_table.h"
+#include "framework/text/text.h"
+#include "framework/text/numbers.h"
+#include "framework/text/typed_keys.h"
+#include "framework/text/text_input.h"
+#include "framework/math/vector3d.h"
+#include "framework/math/matrix3x3.h"
+#include "framework/math/rotation.h"
+#include "framework/camera/camera.h"
+
+#endif
