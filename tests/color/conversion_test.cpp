@@ -1,0 +1,134 @@
+#include "framework/color/conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+struct Triple {
+  std::int32_t a, b, c;
+};
+
+bool operator==(Triple p, Triple q) { return p.a == q.a && p.b == q.b && p.c == q.c; }
+
+void PrintTo(Triple t, std::ostream* os) { *os << "(" << t.a << ", " << t.b << ", " << t.c << ")"; }
+
+// The conversion functions take records whose constructors accept bytes only;
+// these builders set the 32-bit fields directly so out-of-range values reach them.
+RgbColor rgb(Triple t) {
+  RgbColor c;
+  c.r = t.a;
+  c.g = t.b;
+  c.b = t.c;
+  return c;
+}
+
+HslColor hsl(Triple t) {
+  HslColor c;
+  c.h = t.a;
+  c.s = t.b;
+  c.l = t.c;
+  return c;
+}
+
+HsvColor hsv(Triple t) {
+  HsvColor c;
+  c.h = t.a;
+  c.s = t.b;
+  c.v = t.c;
+  return c;
+}
+
+Triple fields(RgbColor c) { return {c.r, c.g, c.b}; }
+Triple fields(HslColor c) { return {c.h, c.s, c.l}; }
+Triple fields(HsvColor c) { return {c.h, c.s, c.v}; }
+
+struct ConversionCase {
+  Triple input;
+  Triple expected;
+};
+
+const std::int32_t intMax = std::numeric_limits<std::int32_t>::max();
+const std::int32_t intMin = std::numeric_limits<std::int32_t>::min();
+
+}  // namespace
+
+TEST(RgbToHsl, MatchesTableExactly) {
+  const ConversionCase cases[] = {
+      {{0, 0, 0}, {0, 0, 0}},          {{255, 255, 255}, {0, 0, 254}},
+      {{255, 0, 0}, {0, 255, 127}},    {{0, 255, 0}, {85, 255, 127}},
+      {{0, 0, 255}, {170, 255, 127}},  {{255, 0, 255}, {212, 255, 127}},
+      {{255, 0, 1}, {254, 255, 127}},  {{200, 100, 50}, {14, 153, 124}},
+  };
+  for (const ConversionCase& c : cases) {
+    EXPECT_EQ(fields(rgbToHsl(rgb(c.input))), c.expected) << "rgb " << ::testing::PrintToString(c.input);
+  }
+}
+
+TEST(RgbToHsv, MatchesTableExactly) {
+  const ConversionCase cases[] = {
+      {{255, 0, 0}, {0, 255, 254}},
+      {{200, 100, 50}, {14, 191, 199}},
+      {{255, 255, 255}, {0, 0, 254}},
+  };
+  for (const ConversionCase& c : cases) {
+    EXPECT_EQ(fields(rgbToHsv(rgb(c.input))), c.expected) << "rgb " << ::testing::PrintToString(c.input);
+  }
+}
+
+TEST(HslToRgb, MatchesTableExactly) {
+  const ConversionCase cases[] = {
+      {{0, 255, 127}, {252, 0, 0}},     {{0, 255, 128}, {254, 0, 0}},
+      {{128, 255, 128}, {0, 254, 254}}, {{0, 0, 128}, {127, 127, 127}},
+      {{85, 255, 127}, {2, 252, 0}},
+  };
+  for (const ConversionCase& c : cases) {
+    EXPECT_EQ(fields(hslToRgb(hsl(c.input))), c.expected) << "hsl " << ::testing::PrintToString(c.input);
+  }
+}
+
+TEST(HsvToRgb, MatchesTableExactly) {
+  const ConversionCase cases[] = {
+      {{0, 255, 255}, {254, 0, 0}},     {{170, 255, 255}, {0, 4, 254}},
+      {{255, 255, 255}, {254, 0, 6}},   {{128, 128, 255}, {127, 254, 254}},
+      {{0, 0, 200}, {199, 199, 199}},
+  };
+  for (const ConversionCase& c : cases) {
+    EXPECT_EQ(fields(hsvToRgb(hsv(c.input))), c.expected) << "hsv " << ::testing::PrintToString(c.input);
+  }
+}
+
+TEST(ColorConversion, RoundTripsLoseALittle) {
+  const Triple red{255, 0, 0};
+  const Triple white{255, 255, 255};
+  EXPECT_EQ(fields(hslToRgb(rgbToHsl(rgb(red)))), (Triple{252, 0, 0}));
+  EXPECT_EQ(fields(hsvToRgb(rgbToHsv(rgb(red)))), (Triple{253, 0, 0}));
+  EXPECT_EQ(fields(hslToRgb(rgbToHsl(rgb(white)))), (Triple{253, 253, 253}));
+  EXPECT_EQ(fields(hsvToRgb(rgbToHsv(rgb(white)))), (Triple{253, 253, 253}));
+}
+
+TEST(ColorConversion, GreyIgnoresAnyHue) {
+  for (std::int32_t hue : {0, 77, 255, 1000, -1000}) {
+    EXPECT_EQ(fields(hslToRgb(hsl({hue, 0, 128}))), (Triple{127, 127, 127})) << "hue " << hue;
+    EXPECT_EQ(fields(hsvToRgb(hsv({hue, 0, 200}))), (Triple{199, 199, 199})) << "hue " << hue;
+  }
+}
+
+TEST(HsvToRgb, HueOutsideTheTurnGivesBlack) {
+  // Sextants -1, 6 and far beyond have no row of their own.
+  for (std::int32_t hue : {-1, 256, 1000, intMax, intMin}) {
+    EXPECT_EQ(fields(hsvToRgb(hsv({hue, 255, 255}))), (Triple{0, 0, 0})) << "hue " << hue;
+  }
+}
+
+TEST(ColorConversion, OutOfRangeFieldsSaturate) {
+  // Lightness 0 with distinct channels divides by M + m = 0: infinite saturation.
+  EXPECT_EQ(fields(rgbToHsl(rgb({-10, 10, 0}))), (Triple{106, intMax, 0}));
+  // Lightness 1 divides by (2 - M) - m = 0.
+  EXPECT_EQ(rgbToHsl(rgb({384, 128, 128})).s, intMax);
+  // v (1 - s) far beyond the 32-bit range, both ways.
+  EXPECT_EQ(fields(hsvToRgb(hsv({0, intMin, 2560}))), (Triple{2550, intMax, intMax}));
+  EXPECT_EQ(fields(hsvToRgb(hsv({0, intMax, 2560}))), (Triple{2550, intMin, intMin}));
+}
