@@ -23,4 +23,12 @@ PixelSet rowPixels(int y, int x1, int x2);
 // The pixels of column x from y1 to y2 inclusive.
 PixelSet columnPixels(int x, int y1, int y2);
 
+// Clears the screen, runs draw, and returns the pixels it lit.
+template <typename Draw>
+PixelSet drawnBy(Draw draw) {
+  clearToBlack();
+  draw();
+  return litPixels();
+}
+
 #endif

@@ -1,0 +1,8 @@
+#!/bin/sh
+# Sets up, builds and runs the whole test suite headless.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/setup.sh --tests
+export SDL_VIDEODRIVER=dummy
+cd build
+ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"

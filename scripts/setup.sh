@@ -1,0 +1,41 @@
+#!/bin/sh
+# Installs what the build needs (Debian or Ubuntu), then configures and builds
+# in Release mode into ./build.
+#   scripts/setup.sh          what the demo needs
+#   scripts/setup.sh --tests  also what the test suite needs
+set -eu
+cd "$(dirname "$0")/.."
+
+packages="g++ cmake make pkg-config libsdl1.2-dev"
+if [ "${1:-}" = "--tests" ]; then
+  packages="$packages googletest libgtest-dev libbenchmark-dev libsdl-gfx1.2-dev \
+    imagemagick xvfb xauth xdotool x11-utils clang libclang-rt-14-dev"
+fi
+
+missing=""
+if command -v dpkg-query >/dev/null 2>&1; then
+  for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+      missing="$missing $p"
+  done
+else
+  missing=" $packages"
+fi
+
+if [ -n "$missing" ]; then
+  if ! command -v apt-get >/dev/null 2>&1; then
+    echo "This system has no apt-get. Please install these packages (or your"
+    echo "distribution's equivalents), then run this command again:"
+    echo " $missing"
+    exit 1
+  fi
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  echo "Installing:$missing"
+  $sudo apt-get update -qq
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j "$(nproc 2>/dev/null || echo 2)"

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "../support/pixels.h"
+
+namespace {
+
+const RgbColor white(255, 255, 255);
+
+RgbColor rgb(int r, int g, int b) {
+  RgbColor c;
+  c.r = r;
+  c.g = g;
+  c.b = b;
+  return c;
+}
+
+TEST(Screen, OpensTheRequestedThirtyTwoBitSurface) {
+  EXPECT_EQ(screenWidth, 640);
+  EXPECT_EQ(screenHeight, 400);
+  ASSERT_NE(screenSurface, nullptr);
+  EXPECT_EQ(screenSurface->format->BitsPerPixel, 32);
+  EXPECT_GE(screenSurface->pitch, 640 * 4);
+}
+
+TEST(SetPixel, WrapsCoordinatesAroundTheScreen) {
+  struct Case {
+    int x, y, expectedX, expectedY;
+  };
+  const Case cases[] = {
+      {640, 10, 0, 10}, {5, 800, 5, 0},   {639, 399, 639, 399}, {1285, 401, 5, 1},
+      {-1, 0, 639, 0},  {0, -1, 0, 399},  {-641, -401, 639, 399},
+      {INT_MIN, INT_MAX, INT_MIN % 640 + 640, INT_MAX % 400},
+  };
+  for (const Case& c : cases) {
+    clearToBlack();
+    setPixel(c.x, c.y, white);
+    EXPECT_EQ(litPixels(), PixelSet({{c.expectedX, c.expectedY}})) << c.x << ", " << c.y;
+  }
+}
+
+TEST(SetPixel, UsesTheLowEightBitsOfEachChannel) {
+  setPixel(3, 3, rgb(300, 12, 256));
+  const std::uint32_t wide = rawPixel(3, 3);
+  setPixel(3, 3, rgb(44, 12, 0));
+  EXPECT_EQ(wide, rawPixel(3, 3));
+  EXPECT_EQ(wide, 0x2C0C00u);
+}
+
+TEST(GetPixel, ReadsBackWhatSetPixelWrote) {
+  std::mt19937 random(7);
+  for (int i = 0; i < 200; ++i) {
+    const int x = random() % 640, y = random() % 400;
+    const RgbColor c = rgb(random() % 256, random() % 256, random() % 256);
+    setPixel(x, y, c);
+    ASSERT_EQ(getPixel(x, y), c);
+    ASSERT_EQ(getPixel(x + 640, y - 400), c);
+  }
+}
+
+TEST(ClearScreen, FillsWithTheUnmaskedChannelSum) {
+  clearScreen(rgb(0, 0, 256));
+  for (int y = 0; y < 400; y += 57)
+    for (int x = 0; x < 640; x += 33) ASSERT_EQ(rawPixel(x, y), 256u);
+  EXPECT_EQ(getPixel(639, 399), rgb(0, 1, 0));
+  clearScreen(rgb(18, 52, 86));
+  EXPECT_EQ(rawPixel(0, 0), 0x123456u);
+}
+
+TEST(InsideScreen, AcceptsExactlyThePositionsOnTheScreen) {
+  EXPECT_TRUE(insideScreen(0, 0));
+  EXPECT_TRUE(insideScreen(639, 399));
+  EXPECT_FALSE(insideScreen(-1, 0));
+  EXPECT_FALSE(insideScreen(0, -1));
+  EXPECT_FALSE(insideScreen(640, 0));
+  EXPECT_FALSE(insideScreen(0, 400));
+  EXPECT_FALSE(insideScreen(INT_MIN, INT_MAX));
+}
+
+TEST(BlitBuffer, CopiesAColumnMajorBufferRowByRow) {
+  std::vector<std::int32_t> buffer(640 * 400);
+  for (int x = 0; x < 640; ++x)
+    for (int y = 0; y < 400; ++y) buffer[x * 400 + y] = x;
+  blitBuffer(buffer.data());
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 640; ++x) ASSERT_EQ(rawPixel(x, y), static_cast<std::uint32_t>(x));
+}
+
+// The literal copy: every surface word from its buffer entry.
+void literalBlit(const std::int32_t* buffer, SDL_Surface* surface, int width, int height) {
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                 y * surface->pitch);
+    for (int x = 0; x < width; ++x) row[x] = static_cast<std::uint32_t>(buffer[x * height + y]);
+  }
+}
+
+TEST(BlitBuffer, MatchesTheLiteralCopyOnPaddedRows) {
+  // A surface wider than the screen: rows are further apart than 640 words,
+  // and the words beyond column 639 must stay untouched.
+  SDL_Surface* wide = SDL_CreateRGBSurface(SDL_SWSURFACE, 653, 400, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+  SDL_Surface* reference = SDL_CreateRGBSurface(SDL_SWSURFACE, 653, 400, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+  ASSERT_NE(wide, nullptr);
+  ASSERT_NE(reference, nullptr);
+  std::mt19937 random(11);
+  std::vector<std::int32_t> buffer(640 * 400);
+  for (auto& value : buffer) value = static_cast<std::int32_t>(random());
+  SDL_FillRect(wide, nullptr, 0xABCDEF);
+  SDL_FillRect(reference, nullptr, 0xABCDEF);
+  SDL_Surface* screen = screenSurface;
+  screenSurface = wide;
+  blitBuffer(buffer.data());
+  screenSurface = screen;
+  literalBlit(buffer.data(), reference, 640, 400);
+  const std::size_t bytes = static_cast<std::size_t>(wide->pitch) * 400;
+  EXPECT_EQ(0, std::memcmp(wide->pixels, reference->pixels, bytes));
+  SDL_FreeSurface(wide);
+  SDL_FreeSurface(reference);
+}
+
+TEST(LockScreen, LocksAndUnlocksOnlyWhenSdlRequiresIt) {
+  lockScreen();
+  EXPECT_EQ(screenSurface->locked != 0, SDL_MUSTLOCK(screenSurface));
+  unlockScreen();
+  EXPECT_EQ(screenSurface->locked, 0u);
+}
+
+TEST(SaveScreenshot, WritesTheScreenAsABitmapAndLeavesItUnchanged) {
+  std::mt19937 random(3);
+  for (int i = 0; i < 500; ++i) setPixel(random() % 640, random() % 400, rgb(random(), random(), random()));
+  std::vector<std::uint32_t> before;
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 640; ++x) before.push_back(rawPixel(x, y));
+
+  const char* fileName = "screenshot_test.bmp";
+  ASSERT_TRUE(saveScreenshot(fileName));
+  SDL_Surface* saved = SDL_LoadBMP(fileName);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->w, 640);
+  EXPECT_EQ(saved->h, 400);
+  std::vector<RgbColor> colours(640 * 400);
+  EXPECT_NE(loadBitmapColors(fileName, colours.data(), 640, 400), 0);
+  int i = 0;
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 640; ++x, ++i) {
+      ASSERT_EQ(rawPixel(x, y), before[i]);
+      ASSERT_EQ(static_cast<std::uint32_t>(rgbToInt(colours[x * 400 + y])), before[i] & 0xFFFFFF);
+    }
+  SDL_FreeSurface(saved);
+  std::remove(fileName);
+}
+
+TEST(SaveScreenshot, FailsWithoutLeavingAFileBehind) {
+  EXPECT_FALSE(saveScreenshot("no_such_folder/shot.bmp"));
+  EXPECT_NE(access("no_such_folder", F_OK), 0);
+}
+
+// The start-up failures print their message on standard output; the death
+// tests send it to standard error so that it can be matched.
+void openWithMessagesOnStderr(const char* driver, int width, int height) {
+  dup2(2, 1);
+  SDL_Quit();
+  setenv("SDL_VIDEODRIVER", driver, 1);
+  openScreen(width, height, false, "failure");
+}
+
+TEST(OpenScreenDeathTest, ReportsAnUnknownVideoDriver) {
+  EXPECT_EXIT(openWithMessagesOnStderr("no-such-driver", 640, 400), testing::ExitedWithCode(1),
+              "Unable to init SDL: ");
+}
+
+TEST(OpenScreenDeathTest, ReportsAVideoModeThatCannotBeSet) {
+  EXPECT_EXIT(openWithMessagesOnStderr("dummy", 1 << 20, 1 << 20), testing::ExitedWithCode(1),
+              "Unable to set video: ");
+}
+
+}  // namespace
