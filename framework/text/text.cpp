@@ -1,9 +1,11 @@
 #include "framework/text/text.h"
 
+#include <climits>
 #include <cstdint>
 
 #include "framework/display/display.h"
 #include "framework/text/glyph_table.h"
+#include "framework/text/text_prefix.h"
 
 namespace {
 
@@ -83,12 +85,17 @@ int printChar(unsigned char code, int x, int y, RgbColor foreground, bool withBa
 
 int printText(const char* text, int x, int y, RgbColor foreground, bool withBackground,
               RgbColor background, int minLength) {
+  return printTextPrefix(text, INT_MAX, x, y, foreground, withBackground, background, minLength);
+}
+
+int printTextPrefix(const char* text, int maxCells, int x, int y, RgbColor foreground,
+                    bool withBackground, RgbColor background, int minLength) {
   // The cursor runs in 64 bits so that advancing past the largest int cannot
   // overflow; after every advance it is back in int range.
   std::int64_t cursorX = x;
   std::int64_t cursorY = y;
   int i = 0;
-  for (; text[i] != 0; ++i) {
+  for (; i < maxCells && text[i] != 0; ++i) {
     drawGlyph(static_cast<unsigned char>(text[i]), static_cast<int>(cursorX),
               static_cast<int>(cursorY), foreground, withBackground, background);
     advance(cursorX, cursorY);

@@ -19,7 +19,9 @@ case "$out" in
 esac
 
 run_for_a_while() {
-  SDL_VIDEODRIVER=dummy "$tunnel" > out.txt 2>&1 &
+  # A background job starts with SIGINT ignored; give it the default back so
+  # that SDL installs its handler, as it does for a program started by hand.
+  SDL_VIDEODRIVER=dummy env --default-signal=INT "$tunnel" > out.txt 2>&1 &
   pid=$!
   sleep 2
   kill -INT "$pid"

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -163,6 +166,9 @@ TEST(SaveScreenshot, FailsWithoutLeavingAFileBehind) {
 // The start-up failures print their message on standard output; the death
 // tests send it to standard error so that it can be matched.
 void openWithMessagesOnStderr(const char* driver, int width, int height) {
+  // Too little memory for the frame of the video mode.
+  const rlimit memory{256u << 20, 256u << 20};
+  setrlimit(RLIMIT_AS, &memory);
   dup2(2, 1);
   SDL_Quit();
   setenv("SDL_VIDEODRIVER", driver, 1);
@@ -175,7 +181,7 @@ TEST(OpenScreenDeathTest, ReportsAnUnknownVideoDriver) {
 }
 
 TEST(OpenScreenDeathTest, ReportsAVideoModeThatCannotBeSet) {
-  EXPECT_EXIT(openWithMessagesOnStderr("dummy", 1 << 20, 1 << 20), testing::ExitedWithCode(1),
+  EXPECT_EXIT(openWithMessagesOnStderr("dummy", 12000, 12000), testing::ExitedWithCode(1),
               "Unable to set video: ");
 }
 

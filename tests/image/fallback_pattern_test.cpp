@@ -26,6 +26,9 @@ TEST(FallbackPattern, ColourFormMixesThreeLookups) {
   EXPECT_EQ(at(9, 0), RgbColor(255, 0, 255));
   EXPECT_EQ(at(12, 3), RgbColor(0, 255, 255));
   EXPECT_EQ(at(0, 0), RgbColor(0, 0, 0));
+  std::vector<RgbColor> square(110 * 60);
+  paintFallbackColors(square.data(), 110, 60);
+  EXPECT_EQ(square[100 * 60 + 50], RgbColor(255, 255, 255));
   for (int x = 0; x < 2100; ++x)
     for (int y = 0; y < 10; ++y) {
       const RgbColor c = at(x, y);

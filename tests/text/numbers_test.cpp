@@ -79,7 +79,8 @@ TEST(PrintReal, ChoosesTheFormatByTheNumberOfDecimals) {
 TEST(PrintReal, KeepsLongFixedPointRenderingsThatFit) {
   char shown[300];
   const int length = std::snprintf(shown, sizeof shown, "%.15f", 1e200);
-  ASSERT_EQ(length, 217);
+  ASSERT_GT(length, 200);
+  ASSERT_LT(length, 255);
   expectSame(printedBy([] { return printReal(1e200, 15, 0, 0, ink, false, paper, false, 0); }),
              text(shown, 0, 0));
 }

@@ -96,16 +96,16 @@ TEST(PrintText, WrapsAtTheRightEdgeKeepingTheSubCellOffset) {
 }
 
 TEST(PrintText, WrapsAtTheBottomToTheTop) {
-  // Cell rows of a long text from (10, 10) run 10, 18, ..., 386; the next
-  // cell after the last one of row 386 is drawn at (2, 2).
-  const std::string text = blocks(78 * 48 + 1);
+  // Cell rows of a long text from (0, 10) run 10, 18, ..., 386; the cell
+  // after the last one of row 386 is drawn at (0, 2).
+  const std::string text = blocks(80 * 48 + 1);
   PixelSet expected;
   for (int y = 10; y <= 386; y += 8)
-    for (int x = 10; x <= 626; x += 8) add(expected, cell(x, y));
-  add(expected, cell(2, 2));
+    for (int x = 0; x <= 632; x += 8) add(expected, cell(x, y));
+  add(expected, cell(0, 2));
   int code = 0;
-  EXPECT_EQ(drawnBy([&] { code = printText(text.c_str(), 10, 10, ink, false, paper, 0); }), expected);
-  EXPECT_EQ(code, cursor(10, 2));
+  EXPECT_EQ(drawnBy([&] { code = printText(text.c_str(), 0, 10, ink, false, paper, 0); }), expected);
+  EXPECT_EQ(code, cursor(8, 2));
 
   // A text starting at y = 396 draws its first cell there, its second at (18, 4).
   expected = cell(10, 396);

@@ -1,0 +1,1 @@
+# Installation rules are written here.
