@@ -1,0 +1,96 @@
+# Shared steps of the end-to-end tests; sourced by the test scripts, which run
+# under run_in_xvfb.sh. Every wait here is bounded.
+
+# A failed test keeps its work folder (output, screenshots) for a look.
+failed=""
+fail() {
+  echo "FAIL: $*"
+  failed=yes
+  exit 1
+}
+
+program_pid=""
+stop_program() {
+  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
+    kill -KILL "$program_pid" 2>/dev/null
+    wait "$program_pid" 2>/dev/null
+  fi
+}
+
+work=$(mktemp -d)
+leave() {
+  stop_program
+  if [ -n "$failed" ]; then echo "files kept in $work"; else rm -rf "$work"; fi
+}
+trap leave EXIT
+
+# start_program OUTPUT_FILE COMMAND [ARGS...]: runs it in a real window, in the
+# background, with its standard output in OUTPUT_FILE and its errors beside it.
+start_program() {
+  local output=$1
+  shift
+  SDL_VIDEODRIVER=x11 "$@" >"$output" 2>"$output.err" </dev/null &
+  program_pid=$!
+}
+
+# wait_for_window NAME_REGEX: sets window to the id of the program's top-level window.
+window=""
+wait_for_window() {
+  for _ in $(seq 100); do
+    window=$(timeout 5 xdotool search --maxdepth 1 --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && return 0
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended before showing a window"
+    sleep 0.1
+  done
+  fail "no window named '$1' within 10 s"
+}
+
+# When the suite runs against another SDL build, the program must really use it.
+check_sdl_library() {
+  [ -n "${FRAMEWORK_SDL_COMPAT_DIR:-}" ] || return 0
+  local library
+  library=$(grep -o '/[^ ]*/libSDL-1\.2\.so[^ ]*' "/proc/$program_pid/maps" | head -n 1)
+  case "$library" in
+    "$FRAMEWORK_SDL_COMPAT_DIR"/*) ;;
+    *) fail "the program runs with '$library', not the library in $FRAMEWORK_SDL_COMPAT_DIR" ;;
+  esac
+}
+
+# window_size ID: prints WIDTHxHEIGHT.
+window_size() {
+  timeout 5 xwininfo -id "$1" |
+    awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'
+}
+
+# screenshot ID FILE: the window's pixels as a binary 8-bit PPM.
+screenshot() {
+  timeout 20 import -window "$1" -depth 8 "ppm:$2" || fail "no screenshot of window $1"
+}
+
+# point_at ID: puts the pointer on the window, which gives it the keyboard
+# (there is no window manager, so the focus follows the pointer).
+point_at() {
+  timeout 5 xdotool mousemove --window "$1" 320 200 || fail "cannot move the pointer"
+}
+
+# expect_running SECONDS: the program must still run after that long.
+expect_running() {
+  sleep "$1"
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended early"
+}
+
+# wait_for_exit SECONDS: waits for the program to end; sets exit_status.
+exit_status=""
+wait_for_exit() {
+  local tenths=$(($1 * 10))
+  for _ in $(seq "$tenths"); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$program_pid" 2>/dev/null; then
+    stop_program
+    fail "the program did not end within $1 s"
+  fi
+  wait "$program_pid"
+  exit_status=$?
+}

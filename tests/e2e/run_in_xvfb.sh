@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs a command against a private Xvfb server on a free display number, so
+# tests can run side by side. Exits with the command's status.
+#   run_in_xvfb.sh COMMAND [ARGS...]
+set -u
+work=$(mktemp -d)
+# -displayfd: the server takes the first free display and writes its number
+# on file descriptor 3 once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  if ! kill -0 "$xvfb" 2>/dev/null; then
+    echo "FAIL: Xvfb did not start:"; cat "$work/xvfb.log"; exit 1
+  fi
+  sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+  echo "FAIL: Xvfb announced no display within 10 s"; exit 1
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+timeout 10 xdpyinfo >/dev/null || { echo "FAIL: display $DISPLAY does not answer"; exit 1; }
+
+"$@"
