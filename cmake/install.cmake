@@ -1,1 +1,50 @@
-# Installation rules are written here.
+# Installation: the static library, the headers in their framework/<subsystem>/ folders, a
+# CMake package (find_package(framework) gives framework::framework) and a pkg-config file.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(FRAMEWORK_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/framework)
+set(FRAMEWORK_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# The target's include directory for installs is <prefix>/include (framework/CMakeLists.txt).
+install(TARGETS framework EXPORT frameworkTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/framework
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+  FILES_MATCHING PATTERN "*.h")
+
+# The package: the exported target, a config file that first finds SDL (the target's usage
+# requirements name SDL::SDL, which CMake's FindSDL module defines), and a version file.
+install(EXPORT frameworkTargets
+  NAMESPACE framework::
+  DESTINATION ${FRAMEWORK_CMAKE_DIR})
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/frameworkConfig.cmake @ONLY CONTENT [[
+# CMake package of the pixel-graphics framework: defines the target framework::framework.
+include(CMakeFindDependencyMacro)
+find_dependency(SDL)
+include(${CMAKE_CURRENT_LIST_DIR}/frameworkTargets.cmake)
+]])
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/frameworkConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+  ${PROJECT_BINARY_DIR}/frameworkConfig.cmake
+  ${PROJECT_BINARY_DIR}/frameworkConfigVersion.cmake
+  DESTINATION ${FRAMEWORK_CMAKE_DIR})
+
+# The .pc file finds its prefix from its own folder, so it stays right when
+# `cmake --install --prefix` chooses another prefix than the configured one.
+file(RELATIVE_PATH pcToPrefix /prefix/${FRAMEWORK_PKGCONFIG_DIR} /prefix)
+string(REGEX REPLACE "/$" "" pcToPrefix ${pcToPrefix})
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/framework.pc @ONLY CONTENT [[
+prefix=${pcfiledir}/@pcToPrefix@
+libdir=${prefix}/@CMAKE_INSTALL_LIBDIR@
+includedir=${prefix}/@CMAKE_INSTALL_INCLUDEDIR@
+
+Name: framework
+Description: Pixel-graphics framework on SDL 1.2
+Version: @PROJECT_VERSION@
+Requires: sdl
+Cflags: -I${includedir}
+Libs: -L${libdir} -lframework -lm
+]])
+install(FILES ${PROJECT_BINARY_DIR}/framework.pc DESTINATION ${FRAMEWORK_PKGCONFIG_DIR})
