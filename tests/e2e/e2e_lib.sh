@@ -94,3 +94,28 @@ wait_for_exit() {
   wait "$program_pid"
   exit_status=$?
 }
+
+# press KEY: holds the key for a moment, as a person would; the framework
+# reads held keys from the key state, so a tap too short to be polled is lost.
+press() {
+  timeout 5 xdotool keydown "$1" || fail "cannot press $1"
+  sleep 0.15
+  timeout 5 xdotool keyup "$1" || fail "cannot release $1"
+  sleep 0.1
+}
+
+# type_text TEXT: types it key by key, each held long enough to be polled.
+type_text() {
+  timeout 60 xdotool type --delay 120 -- "$1" || fail "cannot type '$1'"
+}
+
+# expect_drawn FILE: the screenshot must show more than one flat colour: at
+# least 100 pixels differ from its most common colour.
+expect_drawn() {
+  local counts
+  counts=$(timeout 20 convert "$1" -format %c histogram:info:- |
+    awk '{ n = $1 + 0; total += n; if (n > most) most = n } END { print total, most }')
+  set -- $counts
+  [ "${1:-0}" -gt 0 ] || fail "cannot read the screenshot's colours"
+  [ $(($1 - $2)) -ge 100 ] || fail "the screen is blank: $(($1 - $2)) pixels off its main colour"
+}
