@@ -17,7 +17,7 @@ const RgbColor octahedronColor(255, 170, 60);
 const RgbColor white(255, 255, 255);
 const RgbColor dim(150, 160, 190);
 
-constexpr double viewDistance = 6.0;     // From the eye point to the origin
+constexpr double viewDistance = 7.0;     // From the eye point to the origin
 constexpr double turnPerSecond = 1.5;    // Radians per second while an arrow key is held
 constexpr double spinPerSecond = 0.6;    // The object's own turn, radians per second
 constexpr double pitchLimit = 1.4;       // Just short of looking straight down or up

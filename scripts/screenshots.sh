@@ -1,0 +1,35 @@
+#!/bin/sh
+# Makes the README's screenshots: the demo and each example, run headless on SDL's dummy
+# video driver, captured with saveScreenshot and converted to PNG into docs/images/.
+#   scripts/screenshots.sh [build folder]      (default: build-screenshots)
+# Needs ImageMagick's convert.
+set -eu
+cd "$(dirname "$0")/.."
+build=${1:-build-screenshots}
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+images=docs/images
+
+cmake -S scripts/screenshots -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+
+bmp=$(mktemp -d)
+trap 'rm -rf "$bmp"' EXIT
+mkdir -p "$images"
+
+# shot NAME FOLDER KEYS DELAY_MS: runs NAME in FOLDER, types KEYS, waits DELAY_MS, captures.
+shot() {
+  (cd "$2" && SDL_VIDEODRIVER=dummy SCREENSHOT_FILE="$bmp/$1.bmp" SCREENSHOT_KEYS="$3" \
+    SCREENSHOT_DELAY_MS="$4" timeout 60 "$build/shots/$1" >/dev/null)
+  # Without dates or other metadata, so an unchanged picture gives an unchanged file.
+  convert "$bmp/$1.bmp" -strip -define png:exclude-chunk=date,time "$images/$1.png"
+  echo "$images/$1.png"
+}
+
+return_key=$(printf '\r')
+# The demo reads its texture from its working folder; 1.5 s lets the counter appear.
+shot tunnel "$build/framework/demo" "" 1500
+shot shapes . "" 0
+shot colors . "" 0
+shot input . "Ada Lovelace${return_key}1815.5${return_key}" 0
+shot camera . "" 1000
