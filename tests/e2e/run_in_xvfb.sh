@@ -5,8 +5,10 @@
 set -u
 work=$(mktemp -d)
 # -displayfd: the server takes the first free display and writes its number
-# on file descriptor 3 once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# on file descriptor 3 once it accepts connections. -noreset: without it the
+# server resets when its last client leaves (here the check below), and a
+# program connecting during the reset is turned away.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 
