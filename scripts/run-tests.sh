@@ -6,3 +6,4 @@ scripts/setup.sh --tests
 export SDL_VIDEODRIVER=dummy
 cd build
 ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
+../scripts/test-compat.sh build  # The same suite again on sdl12-compat

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 packages="g++ cmake make pkg-config libsdl1.2-dev"
 if [ "${1:-}" = "--tests" ]; then
   packages="$packages googletest libgtest-dev libbenchmark-dev libsdl-gfx1.2-dev \
-    imagemagick xvfb xauth xdotool x11-utils clang libclang-rt-14-dev"
+    imagemagick xvfb xauth xdotool x11-utils libx11-dev clang libclang-rt-14-dev"
 fi
 
 missing=""
