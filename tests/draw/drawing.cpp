@@ -1,0 +1,72 @@
+#include "drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+RgbColor inkColor() {
+  RgbColor color;
+  color.r = 300;
+  color.g = 12;
+  color.b = 333;
+  return color;
+}
+
+PixelSet inkPixels() {
+  const std::uint32_t ink = SDL_MapRGB(screenSurface->format, 44, 12, 77);
+  PixelSet pixels;
+  int strayWords = 0;
+  // Column by column, so that every insertion goes to the end of the set.
+  for (int x = 0; x < screenWidth; ++x) {
+    for (int y = 0; y < screenHeight; ++y) {
+      const std::uint32_t word = rawPixel(x, y);
+      if (word == ink) {
+        pixels.insert(pixels.end(), {x, y});
+      } else if (word != 0) {
+        ++strayWords;
+      }
+    }
+  }
+  EXPECT_EQ(strayWords, 0) << "pixels hold a word that is neither black nor the ink";
+  return pixels;
+}
+
+PlotGrid::PlotGrid() : plotted_(static_cast<std::size_t>(screenWidth) * screenHeight) {}
+
+void PlotGrid::plot(int x, int y) {
+  plotted_[static_cast<std::size_t>(x) * screenHeight + y] = true;
+}
+
+PixelSet PlotGrid::pixels() const {
+  PixelSet pixels;
+  for (int x = 0; x < screenWidth; ++x)
+    for (int y = 0; y < screenHeight; ++y)
+      if (plotted_[static_cast<std::size_t>(x) * screenHeight + y]) pixels.insert(pixels.end(), {x, y});
+  return pixels;
+}
+
+void plotWrapped(PixelSet& pixels, std::int64_t x, std::int64_t y) {
+  std::int64_t column = x % screenWidth;
+  std::int64_t row = y % screenHeight;
+  if (column < 0) column += screenWidth;
+  if (row < 0) row += screenHeight;
+  pixels.insert({static_cast<int>(column), static_cast<int>(row)});
+}
+
+int between(std::mt19937& random, int low, int high) {
+  return std::uniform_int_distribution<int>(low, high)(random);
+}
+
+int anyCoordinate(std::mt19937& random) {
+  switch (between(random, 0, 3)) {
+    case 0:
+      return between(random, -60, 700);
+    case 1:
+      return between(random, -200000, 200000);
+    case 2:
+      return between(random, INT_MIN, INT_MAX);
+    default:
+      return between(random, 0, 1) ? INT_MIN + between(random, 0, 5)
+                                    : INT_MAX - between(random, 0, 5);
+  }
+}

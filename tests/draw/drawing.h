@@ -1,0 +1,55 @@
+// Shared by the drawing tests: drawing onto a cleared screen and reading back
+// every pixel, plotting into pixel sets, and coordinates of every scale.
+#ifndef TESTS_DRAW_DRAWING_H
+#define TESTS_DRAW_DRAWING_H
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "../support/pixels.h"
+
+// The colour every drawing test uses. Its channels (300, 12, 333) lie beyond
+// 8 bits, so the surface must receive the word of (44, 12, 77).
+RgbColor inkColor();
+
+// Every pixel of the screen holding the ink's word; fails the test on other non-black words.
+PixelSet inkPixels();
+
+// What one call drew: its result and every pixel it wrote.
+struct Drawing {
+  bool result;
+  PixelSet pixels;
+};
+
+// Clears the screen, runs draw() and reads back the whole screen. Fails the
+// current test when a pixel holds a word other than black or the ink's.
+template <typename Draw>
+Drawing drawOnClearScreen(Draw draw) {
+  clearToBlack();
+  const bool result = draw();
+  return {result, inkPixels()};
+}
+
+// A screen-sized grid for references that plot many pixels, read out as a set.
+class PlotGrid {
+ public:
+  PlotGrid();
+  void plot(int x, int y);  // (x, y) must lie on the screen
+  PixelSet pixels() const;
+
+ private:
+  std::vector<bool> plotted_;  // Column-major, like the order of a PixelSet
+};
+
+// Inserts (x, y) as setPixel writes it: each coordinate wrapped around its axis.
+void plotWrapped(PixelSet& pixels, std::int64_t x, std::int64_t y);
+
+// An int of a random scale: on or near the screen, far off it, anywhere in
+// the int range, or within a few units of its ends.
+int anyCoordinate(std::mt19937& random);
+
+// An int from low to high inclusive.
+int between(std::mt19937& random, int low, int high);
+
+#endif

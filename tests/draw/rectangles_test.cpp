@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <random>
+
+#include "drawing.h"
+
+namespace {
+
+PixelSet block(int left, int top, int right, int bottom) {
+  PixelSet pixels;
+  for (int x = left; x <= right; ++x)
+    for (int y = top; y <= bottom; ++y) pixels.insert(pixels.end(), {x, y});
+  return pixels;
+}
+
+// The rectangle as the text describes it: the sizes stored into SDL's 16-bit
+// fields, then filled as SDL_FillRect does, clipped to the surface.
+bool referenceRect(PixelSet& pixels, int x1, int y1, int x2, int y2) {
+  if (x1 < 0 || x1 > screenWidth - 1 || x2 < 0 || x2 > screenWidth - 1) return false;
+  if (y1 < 0 || y1 > screenHeight - 1 || y2 < 0 || y2 > screenHeight - 1) return false;
+  const Sint16 left = static_cast<Sint16>(x1);
+  const Sint16 top = static_cast<Sint16>(y1);
+  const Uint16 width = static_cast<Uint16>(x2 - x1 + 1);
+  const Uint16 height = static_cast<Uint16>(y2 - y1 + 1);
+  const int right = std::min(left + width, static_cast<int>(screenSurface->w));
+  const int bottom = std::min(top + height, static_cast<int>(screenSurface->h));
+  for (int x = std::max<int>(left, 0); x < right; ++x)
+    for (int y = std::max<int>(top, 0); y < bottom; ++y) pixels.insert(pixels.end(), {x, y});
+  return true;
+}
+
+struct RectCase {
+  int x1, y1, x2, y2;
+  bool result;
+  PixelSet pixels;
+};
+
+TEST(FillRect, FillsBetweenTheCornersAsSixteenBitSizes) {
+  const RectCase cases[] = {
+      {0, 0, 639, 399, true, block(0, 0, 639, 399)},
+      {5, 5, 7, 8, true, block(5, 5, 7, 8)},
+      {9, 9, 9, 9, true, {{9, 9}}},
+      // A corner one left of (above) the other: a size of 0 fills nothing.
+      {10, 0, 9, 0, true, {}},
+      {10, 10, 10, 9, true, {}},
+      // Further left (above): the size wraps and the fill runs to the edge.
+      {10, 0, 5, 0, true, rowPixels(0, 10, 639)},
+      {0, 10, 0, 5, true, columnPixels(0, 10, 399)},
+      {100, 100, 50, 50, true, block(100, 100, 639, 399)},
+      {639, 399, 0, 0, true, {{639, 399}}},
+  };
+  for (const RectCase& c : cases) {
+    const Drawing drawn =
+        drawOnClearScreen([&] { return fillRect(c.x1, c.y1, c.x2, c.y2, inkColor()); });
+    EXPECT_EQ(drawn.result, c.result) << c.x1 << ", " << c.y1 << " to " << c.x2 << ", " << c.y2;
+    EXPECT_EQ(drawn.pixels, c.pixels) << c.x1 << ", " << c.y1 << " to " << c.x2 << ", " << c.y2;
+  }
+}
+
+TEST(FillRect, FillsNothingWhenACornerIsOffScreen) {
+  struct Corners {
+    int x1, y1, x2, y2;
+  };
+  const Corners cases[] = {
+      {-1, 0, 5, 5},  {0, -1, 5, 5},   {0, 0, 640, 5},          {0, 0, 5, 400},
+      {640, 0, 5, 5}, {INT_MIN, 0, 5, 5}, {0, 0, INT_MAX, INT_MAX}, {INT_MAX, INT_MIN, 0, 0},
+  };
+  for (const Corners& c : cases) {
+    const Drawing drawn =
+        drawOnClearScreen([&] { return fillRect(c.x1, c.y1, c.x2, c.y2, inkColor()); });
+    EXPECT_FALSE(drawn.result) << c.x1 << ", " << c.y1 << " to " << c.x2 << ", " << c.y2;
+    EXPECT_EQ(drawn.pixels, PixelSet()) << c.x1 << ", " << c.y1 << " to " << c.x2 << ", " << c.y2;
+  }
+}
+
+TEST(FillRect, MatchesTheReferenceForAnyCorners) {
+  std::mt19937 random(43);
+  for (int i = 0; i < 150; ++i) {
+    const bool extreme = i % 10 == 0;
+    const int x1 = extreme ? anyCoordinate(random) : between(random, -1, 640);
+    const int y1 = extreme ? anyCoordinate(random) : between(random, -1, 400);
+    const int x2 = extreme ? anyCoordinate(random) : between(random, -1, 640);
+    const int y2 = extreme ? anyCoordinate(random) : between(random, -1, 400);
+    PixelSet expected;
+    const bool expectedResult = referenceRect(expected, x1, y1, x2, y2);
+    const Drawing drawn = drawOnClearScreen([&] { return fillRect(x1, y1, x2, y2, inkColor()); });
+    ASSERT_EQ(drawn.result, expectedResult) << x1 << ", " << y1 << " to " << x2 << ", " << y2;
+    ASSERT_EQ(drawn.pixels, expected) << x1 << ", " << y1 << " to " << x2 << ", " << y2;
+  }
+}
+
+}  // namespace
