@@ -37,7 +37,7 @@ start_program() {
 window=""
 wait_for_window() {
   for _ in $(seq 100); do
-    window=$(timeout 5 xdotool search --maxdepth 1 --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+    window=$(timeout 2 xdotool search --maxdepth 1 --onlyvisible --name "$1" 2>/dev/null | head -n 1)
     [ -n "$window" ] && return 0
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended before showing a window"
     sleep 0.1
@@ -104,9 +104,9 @@ press() {
   sleep 0.1
 }
 
-# type_text TEXT: types it key by key, each held long enough to be polled.
+# type_text TEXT: types it key by key, each held for 100 ms.
 type_text() {
-  timeout 60 xdotool type --delay 120 -- "$1" || fail "cannot type '$1'"
+  timeout 60 xdotool type --delay 200 -- "$1" || fail "cannot type '$1'"
 }
 
 # expect_drawn FILE: the screenshot must show more than one flat colour: at

@@ -10,7 +10,17 @@ work=$(mktemp -d)
 # program connecting during the reset is turned away.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
+stop_xvfb() {
+  kill "$xvfb" 2>/dev/null
+  for _ in $(seq 50); do
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap stop_xvfb EXIT
 
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break
