@@ -29,7 +29,8 @@ dependencies() {
 }
 
 download() {
-  (cd "$debs" && apt-get download "$@" >/dev/null 2>&1)
+  # As root, apt would hand the download to its _apt user, who cannot write here.
+  (cd "$debs" && apt-get -q -o APT::Sandbox::User=root download "$@" >/dev/null)
 }
 
 compat_library() {
@@ -98,7 +99,7 @@ if [ -z "$(compat_library)" ] || [ -n "$(missing_libraries)" ]; then
 fi
 [ -n "$(compat_library)" ] || { echo "sdl12-compat did not unpack"; exit 1; }
 missing=$(missing_libraries)
-[ -z "$missing" ] || { echo "SDL2 still lacks:" $missing; exit 1; }
+[ -z "$missing" ] || { echo "SDL2 still lacks:" "$missing"; exit 1; }
 
 LD_LIBRARY_PATH="$(library_path)${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 export LD_LIBRARY_PATH
@@ -109,16 +110,16 @@ export SDL_VIDEODRIVER=dummy
 
 # Every program of the build that links SDL 1.2 must now resolve it to the
 # compat library.
-wrong=""
-for program in $(find "$build/tests" "$build/demo" "$build/examples" -type f -perm -u+x \
-                   -not -path '*/CMakeFiles/*' -not -path "$compat/*" 2>/dev/null); do
-  resolved=$(ldd "$program" 2>/dev/null | awk '$1 == "libSDL-1.2.so.0" { print $3 }')
-  case "$resolved" in
-    "" | "$root"/*) ;;
-    *) wrong="$wrong $program" ;;
-  esac
-done
-[ -z "$wrong" ] || { echo "These still load the classic SDL:$wrong"; exit 1; }
+wrong=$(find "$build/tests" "$build/demo" "$build/examples" -type f -perm -u+x \
+          -not -path '*/CMakeFiles/*' -not -path "$compat/*" 2>/dev/null |
+  while read -r program; do
+    resolved=$(ldd "$program" 2>/dev/null | awk '$1 == "libSDL-1.2.so.0" { print $3 }')
+    case "$resolved" in
+      "" | "$root"/*) ;;
+      *) echo "$program" ;;
+    esac
+  done)
+[ -z "$wrong" ] || { echo "These still load the classic SDL:"; echo "$wrong"; exit 1; }
 
 echo "Running the test suite with $(compat_library)"
 cd "$build"

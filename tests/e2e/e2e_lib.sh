@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared steps of the end-to-end tests; sourced by the test scripts, which run
 # under run_in_xvfb.sh. Every wait here is bounded.
 
@@ -92,6 +93,7 @@ wait_for_exit() {
     fail "the program did not end within $1 s"
   fi
   wait "$program_pid"
+  # shellcheck disable=SC2034  # Read by the test scripts.
   exit_status=$?
 }
 
@@ -112,10 +114,10 @@ type_text() {
 # expect_drawn FILE: the screenshot must show more than one flat colour: at
 # least 100 pixels differ from its most common colour.
 expect_drawn() {
-  local counts
-  counts=$(timeout 20 convert "$1" -format %c histogram:info:- |
-    awk '{ n = $1 + 0; total += n; if (n > most) most = n } END { print total, most }')
-  set -- $counts
-  [ "${1:-0}" -gt 0 ] || fail "cannot read the screenshot's colours"
-  [ $(($1 - $2)) -ge 100 ] || fail "the screen is blank: $(($1 - $2)) pixels off its main colour"
+  local total most
+  read -r total most < <(timeout 20 convert "$1" -format %c histogram:info:- |
+    awk '{ n = $1 + 0; total += n; if (n > most) most = n } END { print total + 0, most + 0 }')
+  [ "${total:-0}" -gt 0 ] || fail "cannot read the screenshot's colours"
+  [ $((total - most)) -ge 100 ] ||
+    fail "the screen is blank: $((total - most)) pixels off its main colour"
 }

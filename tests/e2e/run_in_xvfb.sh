@@ -32,7 +32,8 @@ done
 if [ ! -s "$work/display" ]; then
   echo "FAIL: Xvfb announced no display within 10 s"; exit 1
 fi
-export DISPLAY=":$(head -n 1 "$work/display")"
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
 timeout 10 xdpyinfo >/dev/null || { echo "FAIL: display $DISPLAY does not answer"; exit 1; }
 
 "$@"
