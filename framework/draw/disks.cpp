@@ -41,8 +41,10 @@ class DiskWalk {
   void step(RgbColor color) {
     // pb and pd: the rows drawn at yc + y and yc - y on the previous step.
     // Later steps with the same y are wider and must not widen those rows.
-    if (firstStep_ || centreY_ + y_ != pb_) drawSpan(centreY_ + y_, centreX_ + x_, centreX_ - x_, color);
-    if (firstStep_ || centreY_ - y_ != pd_) drawSpan(centreY_ - y_, centreX_ + x_, centreX_ - x_, color);
+    if (firstStep_ || centreY_ + y_ != pb_)
+      drawSpan(centreY_ + y_, centreX_ + x_, centreX_ - x_, color);
+    if (firstStep_ || centreY_ - y_ != pd_)
+      drawSpan(centreY_ - y_, centreX_ + x_, centreX_ - x_, color);
     if (x_ != y_) drawSpan(centreY_ + x_, centreX_ + y_, centreX_ - y_, color);
     if (x_ != y_ && x_ != 0) drawSpan(centreY_ - x_, centreX_ + y_, centreX_ - y_, color);
     pb_ = centreY_ + y_;

@@ -12,8 +12,8 @@ Uint32* surfaceRow(int y) {
 }
 
 Uint32 surfaceWord(RgbColor color) {
-  return SDL_MapRGB(screenSurface->format, static_cast<Uint8>(color.r),
-                    static_cast<Uint8>(color.g), static_cast<Uint8>(color.b));
+  return SDL_MapRGB(screenSurface->format, static_cast<Uint8>(color.r), static_cast<Uint8>(color.g),
+                    static_cast<Uint8>(color.b));
 }
 
 }  // namespace

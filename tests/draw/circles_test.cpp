@@ -8,7 +8,7 @@
 
 namespace {
 
-// The outline as the text describes it, plotted into a set like setPixel
+// Reference: the outline step by step in its plainest form, plotted into a set like setPixel
 // plots, in 64 bits so that extreme arguments follow the exact sums.
 bool referenceCircle(PixelSet& pixels, int xc, int yc, int r) {
   const std::int64_t cx = xc, cy = yc, radius = r;
@@ -44,10 +44,9 @@ PixelSet shifted(const PixelSet& pixels, int dx, int dy) {
   return moved;
 }
 
-const PixelSet radiusThreeAt100 = {{100, 97}, {100, 103}, {97, 100},  {103, 100},
-                                   {99, 97},  {101, 97},  {99, 103},  {101, 103},
-                                   {97, 99},  {97, 101},  {103, 99},  {103, 101},
-                                   {98, 98},  {102, 98},  {98, 102},  {102, 102}};
+const PixelSet radiusThreeAt100 = {
+    {100, 97}, {100, 103}, {97, 100}, {103, 100}, {99, 97}, {101, 97}, {99, 103}, {101, 103},
+    {97, 99},  {97, 101},  {103, 99}, {103, 101}, {98, 98}, {102, 98}, {98, 102}, {102, 102}};
 
 struct CircleCase {
   int xc, yc, r;

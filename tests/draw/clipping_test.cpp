@@ -39,7 +39,7 @@ Clipped clip(const Segment& s) {
   return clipped;
 }
 
-// The clipping as the text describes it, with 128-bit products, which no
+// Reference: the clipping step by step in its plainest form, with 128-bit products, which no
 // int end points can overflow.
 int referenceRegionCode(int x, int y) {
   int code = 0;
@@ -97,9 +97,20 @@ TEST(RegionCode, SetsOneBitPerEdgeBeyondWhichThePointLies) {
     int x, y, code;
   };
   const Case cases[] = {
-      {-1, -1, 10},     {640, 400, 5},   {639, 399, 0},     {320, -5, 2},   {0, 0, 0},
-      {-1, 400, 9},     {640, -1, 6},    {320, 400, 1},     {640, 200, 4},  {-1, 200, 8},
-      {INT_MIN, INT_MAX, 9}, {INT_MAX, INT_MIN, 6}, {INT_MIN, INT_MIN, 10}, {INT_MAX, INT_MAX, 5},
+      {-1, -1, 10},
+      {640, 400, 5},
+      {639, 399, 0},
+      {320, -5, 2},
+      {0, 0, 0},
+      {-1, 400, 9},
+      {640, -1, 6},
+      {320, 400, 1},
+      {640, 200, 4},
+      {-1, 200, 8},
+      {INT_MIN, INT_MAX, 9},
+      {INT_MAX, INT_MIN, 6},
+      {INT_MIN, INT_MIN, 10},
+      {INT_MAX, INT_MAX, 5},
   };
   for (const Case& c : cases) EXPECT_EQ(regionCode(c.x, c.y), c.code) << c.x << ", " << c.y;
 }
@@ -191,8 +202,7 @@ TEST(ClipLine, KeepsTheVisiblePartOfAnySegment) {
     // Every third segment is aimed through a screen point from far away.
     if (i % 3 == 0) {
       const int px = between(random, 0, 639), py = between(random, 0, 399);
-      const long double scale =
-          std::uniform_real_distribution<long double>(0, 1)(random);
+      const long double scale = std::uniform_real_distribution<long double>(0, 1)(random);
       const long double x2 = px + (px - static_cast<long double>(s.x1)) * scale;
       const long double y2 = py + (py - static_cast<long double>(s.y1)) * scale;
       s.x2 = static_cast<int>(std::clamp<long double>(x2, INT_MIN, INT_MAX));

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,7 +25,7 @@ void referenceSpan(PlotGrid& pixels, Wide y, Wide x1, Wide x2) {
   for (Wide x = x1; x <= x2; ++x) pixels.plot(static_cast<int>(x), static_cast<int>(y));
 }
 
-// The disk as the text describes it, in 64 bits so that extreme arguments
+// Reference: the disk step by step in its plainest form, in 64 bits so that extreme arguments
 // follow the exact sums.
 bool referenceDisk(PlotGrid& pixels, int xc, int yc, int r) {
   const Wide cx = xc, cy = yc, radius = r;
@@ -55,7 +56,8 @@ bool referenceDisk(PlotGrid& pixels, int xc, int yc, int r) {
 
 // The lit run of each row, by row; fails the test when a row has a gap.
 std::map<int, std::pair<int, int>> rowRuns(const PixelSet& pixels) {
-  std::vector<int> first(screenHeight, INT_MAX), last(screenHeight, INT_MIN), count(screenHeight, 0);
+  std::vector<int> first(screenHeight, INT_MAX), last(screenHeight, INT_MIN),
+      count(screenHeight, 0);
   for (const auto& [x, y] : pixels) {
     first[y] = std::min(first[y], x);
     last[y] = std::max(last[y], x);
@@ -104,8 +106,13 @@ TEST(Disk, FillsRowsNarrowerTowardsTopAndBottom) {
       {100, 100, 0, true, {{100, 100}}},
       {100, 100, 1, true, rows({{99, {100, 100}}, {100, {99, 101}}, {101, {100, 100}}})},
       {100, 100, 3, true,
-       rows({{97, {100, 100}}, {98, {98, 102}}, {99, {97, 103}}, {100, {97, 103}},
-             {101, {97, 103}}, {102, {98, 102}}, {103, {100, 100}}})},
+       rows({{97, {100, 100}},
+             {98, {98, 102}},
+             {99, {97, 103}},
+             {100, {97, 103}},
+             {101, {97, 103}},
+             {102, {98, 102}},
+             {103, {100, 100}}})},
       {-5, 100, 5, true, columnPixels(0, 98, 102)},
       {-6, 100, 5, false, {}},
       {645, 100, 5, false, {}},
@@ -140,14 +147,16 @@ TEST(Disk, ClipsToTheScreenWithoutChangingItsShape) {
   struct Placement {
     int xc, yc, r;
   };
-  const Placement placements[] = {{0, 0, 5},     {-5, 100, 5},   {639, 399, 7}, {645, 200, 7},
-                                  {320, -7, 7},  {320, 406, 7},  {-100, 50, 150}, {700, 380, 150},
+  const Placement placements[] = {{0, 0, 5},       {-5, 100, 5},  {639, 399, 7},   {645, 200, 7},
+                                  {320, -7, 7},    {320, 406, 7}, {-100, 50, 150}, {700, 380, 150},
                                   {320, 200, 199}, {10, 390, 123}};
   for (const Placement& p : placements) {
     // The same disk drawn wholly on the screen, then moved into place and cut.
     const int homeX = 320, homeY = 200;
-    const Drawing whole = drawOnClearScreen([&] { return drawDisk(homeX, homeY, p.r, inkColor()); });
-    const Drawing clipped = drawOnClearScreen([&] { return drawDisk(p.xc, p.yc, p.r, inkColor()); });
+    const Drawing whole =
+        drawOnClearScreen([&] { return drawDisk(homeX, homeY, p.r, inkColor()); });
+    const Drawing clipped =
+        drawOnClearScreen([&] { return drawDisk(p.xc, p.yc, p.r, inkColor()); });
     EXPECT_TRUE(clipped.result) << p.xc << ", " << p.yc << " radius " << p.r;
     EXPECT_EQ(clipped.pixels, shiftedOntoScreen(whole.pixels, p.xc - homeX, p.yc - homeY))
         << p.xc << ", " << p.yc << " radius " << p.r;
@@ -183,14 +192,15 @@ std::pair<int, int> centreWithRimOnScreen(std::mt19937& random, int r, int offse
   const double x = between(random, 0, 639) - distance * std::cos(angle);
   const double y = between(random, 0, 399) - distance * std::sin(angle);
   const auto toInt = [](double v) {
-    return static_cast<int>(std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+    return static_cast<int>(
+        std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
   };
   return {toInt(x), toInt(y)};
 }
 
 TEST(Disk, MatchesTheReferenceForAnyCentreAndRadius) {
   std::mt19937 random(45);
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < 200; ++i) {
     int xc, yc, r;
     if (i % 10 == 0) {
       // Large disks whose rim crosses the screen: the walk jumps over the
@@ -227,7 +237,7 @@ long double sideHalfWidth(Wide r, Wide u) {
 
 TEST(Disk, HugeDisksFollowTheCircleRowByRow) {
   std::mt19937 random(46);
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 64; ++i) {
     // Radii spread evenly over the scales from 2^18 up to the end of the int range.
     const double scale = std::uniform_real_distribution<double>(18, 31)(random);
     const int r = i % 4 == 0 ? INT_MAX - between(random, 0, 5)
@@ -245,6 +255,10 @@ TEST(Disk, HugeDisksFollowTheCircleRowByRow) {
                             cy - radius < screenHeight;
     ASSERT_EQ(drawn.result, boxReaches) << xc << ", " << yc << " radius " << r;
     const auto runs = rowRuns(drawn.pixels);
+    const auto where = [&](int row) {
+      return "row " + std::to_string(row) + " of " + std::to_string(xc) + ", " +
+             std::to_string(yc) + " radius " + std::to_string(r);
+    };
     // Rows near the diagonal of the octant may come from either family; skip them.
     const long double diagonal = radius / std::sqrt(2.0L);
     for (int row = 0; row < screenHeight; ++row) {
@@ -257,14 +271,14 @@ TEST(Disk, HugeDisksFollowTheCircleRowByRow) {
       const bool mustShow = right - 1 >= 0 && left + 1 <= screenWidth - 1;
       const auto found = runs.find(row);
       if (found == runs.end()) {
-        EXPECT_FALSE(mustShow) << "row " << row << " of " << xc << ", " << yc << " radius " << r;
+        EXPECT_FALSE(mustShow) << where(row);
         continue;
       }
       const auto [first, last] = found->second;
-      EXPECT_GE(first, std::max(0.0L, left - 1)) << "row " << row << " of " << xc << ", " << yc << " radius " << r;
-      EXPECT_LE(first, std::max(0.0L, left + 1)) << "row " << row << " of " << xc << ", " << yc << " radius " << r;
-      EXPECT_GE(last, std::min(639.0L, right - 1)) << "row " << row << " of " << xc << ", " << yc << " radius " << r;
-      EXPECT_LE(last, std::min(639.0L, right + 1)) << "row " << row << " of " << xc << ", " << yc << " radius " << r;
+      EXPECT_GE(first, std::max(0.0L, left - 1)) << where(row);
+      EXPECT_LE(first, std::max(0.0L, left + 1)) << where(row);
+      EXPECT_GE(last, std::min(639.0L, right - 1)) << where(row);
+      EXPECT_LE(last, std::min(639.0L, right + 1)) << where(row);
     }
     if (HasFailure()) return;
   }

@@ -41,7 +41,8 @@ PixelSet PlotGrid::pixels() const {
   PixelSet pixels;
   for (int x = 0; x < screenWidth; ++x)
     for (int y = 0; y < screenHeight; ++y)
-      if (plotted_[static_cast<std::size_t>(x) * screenHeight + y]) pixels.insert(pixels.end(), {x, y});
+      if (plotted_[static_cast<std::size_t>(x) * screenHeight + y])
+        pixels.insert(pixels.end(), {x, y});
   return pixels;
 }
 
@@ -67,6 +68,6 @@ int anyCoordinate(std::mt19937& random) {
       return between(random, INT_MIN, INT_MAX);
     default:
       return between(random, 0, 1) ? INT_MIN + between(random, 0, 5)
-                                    : INT_MAX - between(random, 0, 5);
+                                   : INT_MAX - between(random, 0, 5);
   }
 }

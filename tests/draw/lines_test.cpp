@@ -8,7 +8,7 @@
 
 namespace {
 
-// The line as the text describes it, plotted into a set.
+// Reference: the line step by step in its plainest form, plotted into a set.
 bool referenceLine(PixelSet& pixels, int x1, int y1, int x2, int y2) {
   if (x1 < 0 || x1 > screenWidth - 1 || x2 < 0 || x2 > screenWidth - 1) return false;
   if (y1 < 0 || y1 > screenHeight - 1 || y2 < 0 || y2 > screenHeight - 1) return false;
@@ -66,9 +66,14 @@ TEST(Line, DrawsTheDirectionDependentPixelSet) {
 
 TEST(Line, DrawsNothingWhenAnEndPointIsOffScreen) {
   const LineCase cases[] = {
-      {-1, 0, 5, 5, false, {}},     {0, -1, 5, 5, false, {}},      {5, 5, 640, 0, false, {}},
-      {5, 5, 0, 400, false, {}},    {640, 399, 0, 0, false, {}},   {0, 0, INT_MAX, 0, false, {}},
-      {INT_MIN, INT_MIN, 0, 0, false, {}}, {INT_MAX, INT_MAX, INT_MIN, INT_MIN, false, {}},
+      {-1, 0, 5, 5, false, {}},
+      {0, -1, 5, 5, false, {}},
+      {5, 5, 640, 0, false, {}},
+      {5, 5, 0, 400, false, {}},
+      {640, 399, 0, 0, false, {}},
+      {0, 0, INT_MAX, 0, false, {}},
+      {INT_MIN, INT_MIN, 0, 0, false, {}},
+      {INT_MAX, INT_MAX, INT_MIN, INT_MIN, false, {}},
   };
   for (const LineCase& c : cases) {
     const Drawing drawn =

@@ -15,7 +15,7 @@ PixelSet block(int left, int top, int right, int bottom) {
   return pixels;
 }
 
-// The rectangle as the text describes it: the sizes stored into SDL's 16-bit
+// Reference: the rectangle in its plainest form, the sizes stored into SDL's 16-bit
 // fields, then filled as SDL_FillRect does, clipped to the surface.
 bool referenceRect(PixelSet& pixels, int x1, int y1, int x2, int y2) {
   if (x1 < 0 || x1 > screenWidth - 1 || x2 < 0 || x2 > screenWidth - 1) return false;
@@ -64,7 +64,7 @@ TEST(FillRect, FillsNothingWhenACornerIsOffScreen) {
     int x1, y1, x2, y2;
   };
   const Corners cases[] = {
-      {-1, 0, 5, 5},  {0, -1, 5, 5},   {0, 0, 640, 5},          {0, 0, 5, 400},
+      {-1, 0, 5, 5},  {0, -1, 5, 5},      {0, 0, 640, 5},           {0, 0, 5, 400},
       {640, 0, 5, 5}, {INT_MIN, 0, 5, 5}, {0, 0, INT_MAX, INT_MAX}, {INT_MAX, INT_MIN, 0, 0},
   };
   for (const Corners& c : cases) {

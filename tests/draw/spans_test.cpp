@@ -9,7 +9,7 @@
 
 namespace {
 
-// The spans as the text describes them, plotted into a set.
+// Reference: the spans step by step in their plainest form, plotted into a set.
 bool referenceHorizontalLine(PixelSet& pixels, int y, int x1, int x2) {
   if (x2 < x1) std::swap(x1, x2);
   if (x2 < 0 || x1 > screenWidth - 1 || y < 0 || y > screenHeight - 1) return false;
@@ -53,8 +53,8 @@ TEST(HorizontalLine, SwapsClampsAndRefusesRowsOffScreen) {
       {INT_MAX, 0, 639, false, {}},
   };
   for (const SpanCase& c : cases) {
-    const Drawing drawn = drawOnClearScreen(
-        [&] { return drawHorizontalLine(c.fixed, c.from, c.to, inkColor()); });
+    const Drawing drawn =
+        drawOnClearScreen([&] { return drawHorizontalLine(c.fixed, c.from, c.to, inkColor()); });
     EXPECT_EQ(drawn.result, c.result) << c.fixed << ", " << c.from << ", " << c.to;
     EXPECT_EQ(drawn.pixels, c.pixels) << c.fixed << ", " << c.from << ", " << c.to;
   }
