@@ -65,8 +65,14 @@ int loadBitmapPixels(const char* fileName, std::int32_t* destination, int width,
   paintFallbackPixels(destination, width, height);
   SDL_Surface* surface = openTrueColorBitmap(fileName);
   if (surface == nullptr) return 0;
+  // Only the colour bits are kept: the fourth byte of a 32-bit image differs
+  // between SDL 1.2 builds (the classic library keeps the file's byte, the
+  // compatibility layer over SDL2 turns an all-zero one into 0xFF), and a file
+  // must load the same everywhere.
+  const SDL_PixelFormat* format = surface->format;
+  const Uint32 colourBits = format->Rmask | format->Gmask | format->Bmask;
   copyCorner(surface, width, height, [&](std::ptrdiff_t index, Uint32 value) {
-    destination[index] = static_cast<std::int32_t>(value);
+    destination[index] = static_cast<std::int32_t>(value & colourBits);
   });
   SDL_FreeSurface(surface);
   return 1;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,20 @@ TEST(LoadBitmap, LargerImageFillsTheAreaAndSmallerLeavesThePatternAround) {
     expectImageOverPattern(area, std::min(c.imageWidth, c.areaWidth),
                            std::min(c.imageHeight, c.areaHeight));
   }
+}
+
+TEST(LoadBitmap, KeepsOnlyTheColourBitsOfThirtyTwoBitPixels) {
+  // The fourth byte of every pixel set: it is no part of the colour and is
+  // not the same on every SDL 1.2 build, so it never reaches the values.
+  writeBmp("fourth_byte.bmp", 6, 4, 32);
+  std::ifstream in("fourth_byte.bmp", std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (std::size_t i = 54 + 3; i < bytes.size(); i += 4) bytes[i] = 0xAB;
+  writeBytes("fourth_byte.bmp", bytes);
+  Area area(6, 4);
+  ASSERT_NE(area.loadPixels("fourth_byte.bmp"), 0);
+  ASSERT_NE(area.loadColours("fourth_byte.bmp"), 0);
+  expectImageOverPattern(area, 6, 4);
 }
 
 TEST(LoadBitmap, UsesTheCallersHeightAsTheColumnStride) {
