@@ -43,16 +43,61 @@ std::int32_t distanceEntry(double dx, double dy) {
 
 double keepInPeriod(double offset) { return std::fmod(offset, offsetPeriod); }
 
+// The frame is composed block by block: a block's texture indices are worked
+// out first, in a loop the compiler runs on vector registers, and then its
+// texels are fetched with plain loads. Both sums are positive, so the
+// remainders by 256 are the low 8 bits.
+constexpr int composeBlock = 256;
+static_assert(tunnelWidth * tunnelHeight % composeBlock == 0, "the frame is made of whole blocks");
+
+__attribute__((always_inline)) inline void composeAll(std::int32_t dShift, std::int32_t aShift) {
+  std::uint32_t index[composeBlock];
+  for (int first = 0; first < tunnelWidth * tunnelHeight; first += composeBlock) {
+    const std::int32_t* distance = distanceTable + first;
+    const std::int32_t* angle = angleTable + first;
+    for (int k = 0; k < composeBlock; ++k) {
+      const auto d = static_cast<std::uint32_t>(distance[k] + dShift) & 255u;
+      const auto a = static_cast<std::uint32_t>(angle[k] + aShift) & 255u;
+      index[k] = a * textureSize + d;
+    }
+    std::int32_t* frame = frameBuffer + first;
+    for (int k = 0; k < composeBlock; ++k) frame[k] = texture[index[k]];
+  }
+}
+
+void composePortable(std::int32_t dShift, std::int32_t aShift) { composeAll(dShift, aShift); }
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same code for processors with AVX2, picked at run time.
+__attribute__((target("avx2"))) void composeAvx2(std::int32_t dShift, std::int32_t aShift) {
+  composeAll(dShift, aShift);
+}
+#endif
+
 }  // namespace
 
 void fillTables() {
-  int i = 0;
+  // Rows y and 400 - y lie at dy and -dy: the same radius, and angles of
+  // opposite sign, since atan2 is odd in its first argument and scaling and
+  // truncation keep that symmetry. So the rows above the centre row are
+  // worked out and mirrored below it, halving the square roots and arc tangents.
+  const int centreRow = static_cast<int>(centreY);
+  static_assert(2 * static_cast<int>(centreY) + 1 >= tunnelHeight, "every row is worked out or mirrored");
   for (int x = 0; x < tunnelWidth; ++x) {
-    for (int y = 0; y < tunnelHeight; ++y, ++i) {
-      const double dx = x - centreX;
+    std::int32_t* distanceColumn = distanceTable + x * tunnelHeight;
+    std::int32_t* angleColumn = angleTable + x * tunnelHeight;
+    const double dx = x - centreX;
+    for (int y = 0; y <= centreRow; ++y) {
       const double dy = y - centreY;
-      distanceTable[i] = distanceEntry(dx, dy);
-      angleTable[i] = static_cast<std::int32_t>(std::trunc(std::atan2(dy, dx) * angleScale / angleDivisor));
+      const std::int32_t distance = distanceEntry(dx, dy);
+      const auto angle = static_cast<std::int32_t>(std::trunc(std::atan2(dy, dx) * angleScale / angleDivisor));
+      distanceColumn[y] = distance;
+      angleColumn[y] = angle;
+      const int mirror = 2 * centreRow - y;
+      if (mirror != y && mirror < tunnelHeight) {
+        distanceColumn[mirror] = distance;
+        angleColumn[mirror] = -angle;
+      }
     }
   }
 }
@@ -86,14 +131,13 @@ void advanceOffsets(std::uint32_t step) {
 }
 
 void composeFrame() {
-  // Both sums are positive, so the remainders by 256 are the low 8 bits.
-  const std::int32_t dShift = distanceShift;
-  const std::int32_t aShift = angleShift;
-  for (int i = 0; i < tunnelWidth * tunnelHeight; ++i) {
-    const std::int32_t d = (distanceTable[i] + dShift) & 255;
-    const std::int32_t a = (angleTable[i] + aShift) & 255;
-    frameBuffer[i] = texture[a * textureSize + d];
+#if defined(__x86_64__) || defined(__i386__)
+  if (__builtin_cpu_supports("avx2")) {
+    composeAvx2(distanceShift, angleShift);
+    return;
   }
+#endif
+  composePortable(distanceShift, angleShift);
 }
 
 FrameAction frameActionFor(const SDL_Event& event) {

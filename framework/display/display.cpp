@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <string>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +36,46 @@ bool hasPixels() { return screenWidth > 0 && screenHeight > 0; }
 Uint32* pixelAddress(int x, int y) {
   return rowStart(wrapCoordinate(y, screenHeight)) + wrapCoordinate(x, screenWidth);
 }
+
+// The words of columns first to last - 1 and rows top to bottom - 1.
+void copyWords(const std::int32_t* buffer, int first, int last, int top, int bottom) {
+  for (int y = top; y < bottom; ++y) {
+    Uint32* row = rowStart(y);
+    for (int x = first; x < last; ++x) row[x] = static_cast<Uint32>(buffer[x * screenHeight + y]);
+  }
+}
+
+// Rows are copied in bands of bandRows, across the screen in steps of
+// bandColumns, so that each column is read in short contiguous runs and
+// each row is written a few whole words at a time.
+constexpr int bandRows = 8;
+constexpr int bandColumns = 4;
+
+#ifdef __SSE2__
+// Four columns of one band, from their runs at column[0], column[step], ...,
+// transposed in 4 x 4 tiles into the rows at rows[0] + left, rows[1] + left, ...
+void copyBandColumns(const std::int32_t* column, std::ptrdiff_t step, Uint32* const* rows, int left) {
+  for (int k = 0; k < bandRows; k += 4, column += 4) {
+    const __m128i c0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column));
+    const __m128i c1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + step));
+    const __m128i c2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + 2 * step));
+    const __m128i c3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + 3 * step));
+    const __m128i low01 = _mm_unpacklo_epi32(c0, c1);
+    const __m128i high01 = _mm_unpackhi_epi32(c0, c1);
+    const __m128i low23 = _mm_unpacklo_epi32(c2, c3);
+    const __m128i high23 = _mm_unpackhi_epi32(c2, c3);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rows[k] + left), _mm_unpacklo_epi64(low01, low23));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rows[k + 1] + left), _mm_unpackhi_epi64(low01, low23));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rows[k + 2] + left), _mm_unpacklo_epi64(high01, high23));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rows[k + 3] + left), _mm_unpackhi_epi64(high01, high23));
+  }
+}
+#else
+void copyBandColumns(const std::int32_t* column, std::ptrdiff_t step, Uint32* const* rows, int left) {
+  for (int x = 0; x < bandColumns; ++x, column += step)
+    for (int k = 0; k < bandRows; ++k) rows[k][left + x] = static_cast<Uint32>(column[k]);
+}
+#endif
 
 }  // namespace
 
@@ -83,21 +127,21 @@ RgbColor getPixel(int x, int y) {
 }
 
 void blitBuffer(const std::int32_t* buffer) {
-  // A transpose from column-major to row-major, done in bands of rows so
-  // that each column is read in short contiguous runs instead of one word
-  // per cache line.
-  constexpr int band = 16;
+  // A transpose from column-major to row-major, band by band; what the bands
+  // leave at the right and bottom edges is copied word by word.
   const int width = screenWidth;
   const int height = screenHeight;
-  for (int top = 0; top < height; top += band) {
-    const int rows = height - top < band ? height - top : band;
-    Uint32* destination[band];
-    for (int k = 0; k < rows; ++k) destination[k] = rowStart(top + k);
+  const int bandedWidth = width - width % bandColumns;
+  const int bandedHeight = height - height % bandRows;
+  for (int top = 0; top < bandedHeight; top += bandRows) {
+    Uint32* rows[bandRows];
+    for (int k = 0; k < bandRows; ++k) rows[k] = rowStart(top + k);
     const std::int32_t* column = buffer + top;
-    for (int x = 0; x < width; ++x, column += height) {
-      for (int k = 0; k < rows; ++k) destination[k][x] = static_cast<Uint32>(column[k]);
-    }
+    for (int left = 0; left < bandedWidth; left += bandColumns, column += bandColumns * height)
+      copyBandColumns(column, height, rows, left);
+    copyWords(buffer, bandedWidth, width, top, top + bandRows);
   }
+  copyWords(buffer, 0, width, bandedHeight, height);
 }
 
 bool insideScreen(int x, int y) {

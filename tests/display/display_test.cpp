@@ -126,6 +126,40 @@ TEST(BlitBuffer, MatchesTheLiteralCopyOnPaddedRows) {
   SDL_FreeSurface(reference);
 }
 
+TEST(BlitBuffer, MatchesTheLiteralCopyForScreensOfAnySize) {
+  // Sizes that leave partial bands and columns at the right and bottom
+  // edges, each on a surface with padded rows.
+  struct Size {
+    int width, height;
+  };
+  const Size sizes[] = {{1, 1}, {3, 7}, {4, 8}, {5, 9}, {13, 17}, {637, 397}, {640, 400}};
+  std::mt19937 random(29);
+  SDL_Surface* const screen = screenSurface;
+  const int width = screenWidth, height = screenHeight;
+  for (const Size& size : sizes) {
+    SDL_Surface* padded = SDL_CreateRGBSurface(SDL_SWSURFACE, size.width + 5, size.height, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    SDL_Surface* reference = SDL_CreateRGBSurface(SDL_SWSURFACE, size.width + 5, size.height, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    ASSERT_NE(padded, nullptr);
+    ASSERT_NE(reference, nullptr);
+    std::vector<std::int32_t> buffer(static_cast<std::size_t>(size.width) * size.height);
+    for (auto& value : buffer) value = static_cast<std::int32_t>(random());
+    SDL_FillRect(padded, nullptr, 0x123456);
+    SDL_FillRect(reference, nullptr, 0x123456);
+    screenSurface = padded;
+    screenWidth = size.width;
+    screenHeight = size.height;
+    blitBuffer(buffer.data());
+    screenSurface = screen;
+    screenWidth = width;
+    screenHeight = height;
+    literalBlit(buffer.data(), reference, size.width, size.height);
+    EXPECT_EQ(0, std::memcmp(padded->pixels, reference->pixels, static_cast<std::size_t>(padded->pitch) * size.height))
+        << size.width << " x " << size.height;
+    SDL_FreeSurface(padded);
+    SDL_FreeSurface(reference);
+  }
+}
+
 TEST(LockScreen, LocksAndUnlocksOnlyWhenSdlRequiresIt) {
   lockScreen();
   EXPECT_EQ(screenSurface->locked != 0, SDL_MUSTLOCK(screenSurface));

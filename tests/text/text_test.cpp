@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "../support/pixels.h"
 
@@ -142,6 +145,75 @@ TEST(PrintText, MinimumLengthPadsWithBlankCells) {
   add(glyphsOnly, glyphInk('b', 18, 10));
   EXPECT_EQ(drawnBy([] { printText("ab", 10, 10, ink, false, paper, 5); }), glyphsOnly);
   EXPECT_EQ(drawnBy([] { printText("ab", 10, 10, ink, false, paper, 1); }), glyphsOnly);
+}
+
+// Glyphs drawn pixel by pixel through setPixel, cell by cell as printText
+// places them: the reference for the drawing routines.
+void literalGlyph(unsigned char code, int x, int y, RgbColor foreground, bool withBackground,
+                  RgbColor background) {
+  for (int r = 0; r < 8; ++r)
+    for (int k = 0; k < 8; ++k) {
+      if (glyphTable[code][r][k] != 0) {
+        setPixel(x + k, y + r, foreground);
+      } else if (withBackground) {
+        setPixel(x + k, y + r, background);
+      }
+    }
+}
+
+void literalText(const std::string& text, int x, int y, RgbColor foreground, bool withBackground,
+                 RgbColor background) {
+  for (char c : text) {
+    literalGlyph(static_cast<unsigned char>(c), x, y, foreground, withBackground, background);
+    x += 8;
+    if (x > 632) {
+      x %= 8;
+      y += 8;
+    }
+    if (y > 392) y %= 8;
+  }
+}
+
+RgbColor channels(int r, int g, int b) {
+  RgbColor color;
+  color.r = r;
+  color.g = g;
+  color.b = b;
+  return color;
+}
+
+std::vector<std::uint8_t> screenBytes() {
+  const auto* pixels = static_cast<const std::uint8_t*>(screenSurface->pixels);
+  return std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(screenSurface->pitch) * 400);
+}
+
+void paintNoise(std::mt19937& random) {
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 640; ++x) setPixel(x, y, RgbColor(random() & 255, random() & 255, random() & 255));
+}
+
+TEST(PrintText, MatchesPixelByPixelDrawingOverAnyBackground) {
+  // Random glyphs, colours (channels beyond 8 bits included) and positions,
+  // on screen and across its edges, over random pixels.
+  std::mt19937 random(17);
+  for (int round = 0; round < 40; ++round) {
+    std::string text(1 + random() % 12, ' ');
+    for (char& c : text) c = static_cast<char>(1 + random() % 255);
+    const int x = static_cast<int>(random() % 660) - 10;
+    const int y = static_cast<int>(random() % 410) - 5;
+    const RgbColor foreground = channels(random() % 600, random() % 256, random() % 300);
+    const RgbColor background = channels(random() % 256, random() % 700, random() % 256);
+    const bool withBackground = round % 2 == 0;
+    paintNoise(random);
+    const std::vector<std::uint8_t> before = screenBytes();
+    if (x >= 0 && y >= 0) literalText(text, x, y, foreground, withBackground, background);
+    else literalGlyph(static_cast<unsigned char>(text[0]), x, y, foreground, withBackground, background);
+    const std::vector<std::uint8_t> expected = screenBytes();
+    std::memcpy(screenSurface->pixels, before.data(), before.size());
+    if (x >= 0 && y >= 0) printText(text.c_str(), x, y, foreground, withBackground, background, 0);
+    else drawGlyph(static_cast<unsigned char>(text[0]), x, y, foreground, withBackground, background);
+    ASSERT_TRUE(screenBytes() == expected) << "round " << round << " at " << x << ", " << y;
+  }
 }
 
 // Writes outside the surface show up in the sanitizer build.
