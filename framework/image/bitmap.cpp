@@ -2,15 +2,76 @@
 
 #include <SDL.h>
 
+#include <climits>
 #include <cstddef>
+#include <cstdint>
 
 namespace {
+
+std::uint32_t littleEndian(const Uint8* bytes, int count) {
+  std::uint32_t value = 0;
+  for (int k = 0; k < count; ++k) value |= static_cast<std::uint32_t>(bytes[k]) << (8 * k);
+  return value;
+}
+
+// SDL's BMP decoder trusts the header it reads: fields past the end of a
+// short file are used unset, declared sizes are allocated before any pixel is
+// read, and a row too long for its 16-bit pitch can come back as a surface
+// with pitch 0 and no room for its pixels. So the header is checked against
+// the file first. Only 24- and 32-bit images whose header, masks and pixel
+// rows lie wholly inside the file reach SDL; palette and 16-bit images, which
+// are refused anyway, and bit counts that no BMP uses never do.
+bool plausibleTrueColorBitmap(SDL_RWops* stream) {
+  const long length = SDL_RWseek(stream, 0, RW_SEEK_END);
+  Uint8 header[14 + 40 + 12] = {};
+  const bool rewound = SDL_RWseek(stream, 0, RW_SEEK_SET) == 0;
+  const std::size_t read = rewound ? SDL_RWread(stream, header, 1, sizeof header) : 0;
+  if (length < 0 || SDL_RWseek(stream, 0, RW_SEEK_SET) != 0) return false;
+  if (read < 18 || header[0] != 'B' || header[1] != 'M') return false;
+
+  const std::uint32_t pixelOffset = littleEndian(header + 10, 4);
+  const std::uint32_t infoSize = littleEndian(header + 14, 4);
+  // The old core header has 16-bit sizes and no compression field; SDL reads
+  // any other header as its first 40 bytes.
+  const bool core = infoSize == 12;
+  const std::size_t headerEnd = 14 + (core ? 12 : 40);
+  if (read < headerEnd) return false;
+  // The sizes as SDL reads them: unsigned 16-bit or signed 32-bit.
+  auto size = [&](int coreAt, int at) -> std::int64_t {
+    if (core) return littleEndian(header + coreAt, 2);
+    return static_cast<std::int32_t>(littleEndian(header + at, 4));
+  };
+  const std::int64_t width = size(18, 18);
+  std::int64_t height = size(20, 22);
+  const std::uint32_t bits = littleEndian(header + (core ? 24 : 28), 2);
+  const std::uint32_t compression = core ? 0 : littleEndian(header + 30, 4);
+  constexpr std::uint32_t uncompressed = 0, bitfields = 3;
+
+  if (bits != 24 && bits != 32) return false;
+  if (compression != uncompressed && compression != bitfields) return false;
+  // SDL reads three colour masks after the header of these 32-bit images.
+  const bool masks = bits == 32 && (compression == bitfields ||
+                                    pixelOffset != static_cast<std::uint32_t>(14 + infoSize));
+  if (masks && read < headerEnd + 12) return false;
+  // A negative height stores the rows top-down; SDL negates it, and the
+  // smallest int has no negation.
+  if (width < 0 || height == INT32_MIN) return false;
+  if (height < 0) height = -height;
+  // SDL keeps the row length in 16 bits and the image size in an int.
+  const std::int64_t rowBytes = (width * (bits / 8) + 3) / 4 * 4;
+  if (rowBytes > 0xFFFF || rowBytes * height > INT_MAX) return false;
+  return pixelOffset + rowBytes * height <= length;
+}
 
 // Opens and decodes a BMP; null when it cannot be read or has fewer than
 // 3 bytes per pixel (palette and 16-bit images).
 SDL_Surface* openTrueColorBitmap(const char* fileName) {
   SDL_RWops* stream = SDL_RWFromFile(fileName, "rb");
   if (stream == nullptr) return nullptr;
+  if (!plausibleTrueColorBitmap(stream)) {
+    SDL_RWclose(stream);
+    return nullptr;
+  }
   SDL_Surface* surface = SDL_LoadBMP_RW(stream, 1);
   if (surface == nullptr) return nullptr;
   if (surface->format->BytesPerPixel < 3) {

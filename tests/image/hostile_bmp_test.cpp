@@ -1,0 +1,107 @@
+// Both loaders on hostile and unusual BMP files: each returns 0 or loads the
+// image's pixels, and the fallback pattern stands everywhere else.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "bmp_writer.h"
+#include "framework/framework.h"
+#include "hostile_bmps.h"
+
+namespace {
+
+// The bytes of pixel (x, y) that a loader keeps (at most 4), read from the
+// file itself as its layout says.
+std::uint32_t filePixel(const HostileBmp& file, int x, int y) {
+  const PixelLayout& layout = file.layout;
+  const std::size_t rowBytes =
+      (static_cast<std::size_t>(layout.width) * layout.bytesPerPixel + 3) / 4 * 4;
+  const std::size_t fileRow = layout.topDown ? y : layout.height - 1 - y;
+  const std::size_t at =
+      layout.offset + fileRow * rowBytes + static_cast<std::size_t>(x) * layout.bytesPerPixel;
+  std::uint32_t value = 0;
+  for (int k = 0; k < std::min(layout.bytesPerPixel, 4); ++k)
+    value |= static_cast<std::uint32_t>(file.bytes.at(at + k)) << (8 * k);
+  return value;
+}
+
+// The bits of a pixel that hold its three colour channels.
+std::uint32_t colourBits(const PixelLayout& layout) {
+  return 0xFFu << layout.redShift | 0xFFu << layout.greenShift | 0xFFu << layout.blueShift;
+}
+
+RgbColor fileColor(const HostileBmp& file, std::uint32_t pixel) {
+  const PixelLayout& layout = file.layout;
+  return RgbColor(static_cast<std::uint8_t>(pixel >> layout.redShift),
+                  static_cast<std::uint8_t>(pixel >> layout.greenShift),
+                  static_cast<std::uint8_t>(pixel >> layout.blueShift));
+}
+
+// Loads the file into a width x height area with both loaders and checks
+// every element: the image's top-left corner after a successful load, the
+// pattern everywhere else.
+void expectLoadedOrRefused(const HostileBmp& file, int width, int height) {
+  SCOPED_TRACE(testing::Message() << "area " << width << "x" << height);
+  const std::size_t count = static_cast<std::size_t>(width) * height;
+  std::vector<std::int32_t> pixels(count, 0x5A5A5A5A);
+  std::vector<RgbColor> colors(count);
+  std::fill(colors.begin(), colors.end(), RgbColor(1, 2, 3));
+  const int pixelsResult = loadBitmapPixels(file.name.c_str(), pixels.data(), width, height);
+  const int colorsResult = loadBitmapColors(file.name.c_str(), colors.data(), width, height);
+  ASSERT_EQ(pixelsResult != 0, colorsResult != 0);
+  if (file.outcome == Outcome::loads) {
+    ASSERT_NE(pixelsResult, 0);
+  }
+  if (file.outcome == Outcome::refused) {
+    ASSERT_EQ(pixelsResult, 0);
+  }
+
+  std::vector<std::int32_t> patternPixels(count);
+  std::vector<RgbColor> patternColors(count);
+  paintFallbackPixels(patternPixels.data(), width, height);
+  paintFallbackColors(patternColors.data(), width, height);
+  const bool loaded = pixelsResult != 0;
+  const int columns = loaded ? std::min(file.layout.width, width) : 0;
+  const int rows = loaded ? std::min(file.layout.height, height) : 0;
+  for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y) {
+      const std::size_t i = static_cast<std::size_t>(x) * height + y;
+      if (x < columns && y < rows) {
+        const std::uint32_t pixel = filePixel(file, x, y);
+        ASSERT_EQ(static_cast<std::uint32_t>(pixels[i]), pixel & colourBits(file.layout))
+            << x << "," << y;
+        ASSERT_EQ(colors[i], fileColor(file, pixel)) << x << "," << y;
+      } else {
+        ASSERT_EQ(pixels[i], patternPixels[i]) << x << "," << y;
+        ASSERT_EQ(colors[i], patternColors[i]) << x << "," << y;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+// Names a file in failure messages instead of dumping its bytes.
+void PrintTo(const HostileBmp& file, std::ostream* out) { *out << file.name; }
+
+namespace {
+
+class HostileBmpTest : public testing::TestWithParam<HostileBmp> {};
+
+TEST_P(HostileBmpTest, LoadsTheImageOrReturnsZeroOverThePattern) {
+  const HostileBmp& file = GetParam();
+  writeBytes(file.name, file.bytes);
+  // Empty, smaller than the test images and larger than them.
+  expectLoadedOrRefused(file, 0, 0);
+  expectLoadedOrRefused(file, 3, 2);
+  expectLoadedOrRefused(file, 16, 9);
+}
+
+std::string caseName(const testing::TestParamInfo<HostileBmp>& info) {
+  return info.param.name.substr(0, info.param.name.size() - 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileBmpTest, testing::ValuesIn(hostileBmps()), caseName);
+
+}  // namespace
