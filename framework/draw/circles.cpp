@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstdint>
 
 #include "framework/display/display.h"
@@ -15,20 +16,31 @@ bool drawCircle(int xc, int yc, int r, RgbColor color) {
     return false;
   if (r < 0) return true;  // A negative radius walks no step and plots nothing
 
+  // Every point of a circle that fits lies on the screen, where setPixel
+  // wraps nothing: so the colour is mapped once and the words stored
+  // directly, exactly the words setPixel would store.
+  const Uint32 value = SDL_MapRGB(screenSurface->format, static_cast<Uint8>(color.r),
+                                  static_cast<Uint8>(color.g), static_cast<Uint8>(color.b));
+  Uint8* const pixels = static_cast<Uint8*>(screenSurface->pixels);
+  const std::ptrdiff_t pitch = screenSurface->pitch;
+  auto plot = [&](int px, int py) {
+    reinterpret_cast<Uint32*>(pixels + py * pitch)[px] = value;
+  };
+
   int x = 0;
   int y = r;
   int p = 3 - 2 * r;
   while (x <= y) {
-    setPixel(xc + x, yc + y, color);
-    setPixel(xc - x, yc - y, color);
-    setPixel(xc + y, yc + x, color);
-    setPixel(xc - y, yc + x, color);
+    plot(xc + x, yc + y);
+    plot(xc - x, yc - y);
+    plot(xc + y, yc + x);
+    plot(xc - y, yc + x);
     // At x = 0 these four would repeat the four above.
     if (x > 0) {
-      setPixel(xc + x, yc - y, color);
-      setPixel(xc - x, yc + y, color);
-      setPixel(xc + y, yc - x, color);
-      setPixel(xc - y, yc - x, color);
+      plot(xc + x, yc - y);
+      plot(xc - x, yc + y);
+      plot(xc + y, yc - x);
+      plot(xc - y, yc - x);
     }
     // Both updates use x and y as they were before this step.
     if (p < 0) {
