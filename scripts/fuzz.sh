@@ -23,6 +23,9 @@ artifacts=$build/fuzz/artifacts
 mkdir -p "$artifacts"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# fuzz_bitmap writes each input to a file there; none outlives the run.
+TMPDIR=$work
+export TMPDIR
 
 failed=""
 for target in bitmap draw values; do
