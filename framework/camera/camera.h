@@ -91,6 +91,10 @@ class Camera {
   bool project(Vector3D point, int& x, int& y) const;  // The same without the depth
   // Screen position of a point given in camera coordinates; true when visible
   bool projectCameraSpace(Vector3D c, int& x, int& y) const;
+  // The same three projections for callers that pass their variables by address.
+  bool project(Vector3D point, int* x, int* y, double* depth) const;
+  bool project(Vector3D point, int* x, int* y) const;
+  bool projectCameraSpace(Vector3D c, int* x, int* y) const;
 };
 
 #endif

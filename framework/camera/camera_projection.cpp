@@ -58,3 +58,13 @@ bool Camera::project(Vector3D point, int& x, int& y) const {
 bool Camera::projectCameraSpace(Vector3D c, int& x, int& y) const {
   return projectToScreen(c, nearClip, x, y);
 }
+
+bool Camera::project(Vector3D point, int* x, int* y, double* depth) const {
+  return project(point, *x, *y, *depth);
+}
+
+bool Camera::project(Vector3D point, int* x, int* y) const { return project(point, *x, *y); }
+
+bool Camera::projectCameraSpace(Vector3D c, int* x, int* y) const {
+  return projectCameraSpace(c, *x, *y);
+}

@@ -31,6 +31,23 @@ class ScreenWidth {
   int saved;
 };
 
+TEST(CameraProjection, AddressFormsWriteTheSameAsReferenceForms) {
+  Camera camera;
+  camera.setPosition(Vector3D(0.5, -0.25, -2.0));
+  for (const Vector3D& point : {Vector3D(0.25, 0.25, 1), Vector3D(1, 1, 2), Vector3D(0.5, -0.25, -2.0)}) {
+    int x = 1, y = 2, px = 3, py = 4;
+    double depth = 5, pdepth = 6;
+    EXPECT_EQ(camera.project(point, &px, &py, &pdepth), camera.project(point, x, y, depth));
+    EXPECT_EQ(px, x);
+    EXPECT_EQ(py, y);
+    EXPECT_EQ(pdepth, depth);
+    EXPECT_EQ(camera.project(point, &px, &py), camera.project(point, x, y));
+    EXPECT_EQ(camera.projectCameraSpace(point, &px, &py), camera.projectCameraSpace(point, x, y));
+    EXPECT_EQ(px, x);
+    EXPECT_EQ(py, y);
+  }
+}
+
 }  // namespace
 
 TEST(CameraProjection, DefaultCameraOnTheScreen) {
