@@ -144,6 +144,10 @@ void blitBuffer(const std::int32_t* buffer) {
   copyWords(buffer, 0, width, bandedHeight, height);
 }
 
+void blitBuffer(const std::uint32_t* buffer) {
+  blitBuffer(reinterpret_cast<const std::int32_t*>(buffer));
+}
+
 bool insideScreen(int x, int y) {
   return x >= 0 && y >= 0 && x < screenWidth && y < screenHeight;
 }

@@ -23,6 +23,7 @@ void setPixel(int x, int y, RgbColor color);  // Writes one pixel; coordinates w
 RgbColor getPixel(int x, int y);              // Reads one pixel; coordinates wrap like setPixel
 // Copies a column-major buffer of screenWidth x screenHeight raw pixel values onto the surface.
 void blitBuffer(const std::int32_t* buffer);
+void blitBuffer(const std::uint32_t* buffer);  // The same for a buffer of unsigned pixel values
 bool insideScreen(int x, int y);            // True when (x, y) lies on the screen
 // Writes the surface to a BMP file; false (and no file left under that name) on failure.
 bool saveScreenshot(const char* fileName);

@@ -138,3 +138,7 @@ int loadBitmapPixels(const char* fileName, std::int32_t* destination, int width,
   SDL_FreeSurface(surface);
   return 1;
 }
+
+int loadBitmapPixels(const char* fileName, std::uint32_t* destination, int width, int height) {
+  return loadBitmapPixels(fileName, reinterpret_cast<std::int32_t*>(destination), width, height);
+}

@@ -10,6 +10,8 @@
 int loadBitmapColors(const char* fileName, RgbColor* destination, int width, int height);
 // Loads a BMP into width x height raw pixel values (element (x, y) at x * height + y); 0 on failure.
 int loadBitmapPixels(const char* fileName, std::int32_t* destination, int width, int height);
+// The same for an array of unsigned pixel values.
+int loadBitmapPixels(const char* fileName, std::uint32_t* destination, int width, int height);
 
 // The fallback patterns that the loaders paint before reading the file.
 void paintFallbackColors(RgbColor* destination, int width, int height);

@@ -92,6 +92,13 @@ TEST(BlitBuffer, CopiesAColumnMajorBufferRowByRow) {
   blitBuffer(buffer.data());
   for (int y = 0; y < 400; ++y)
     for (int x = 0; x < 640; ++x) ASSERT_EQ(rawPixel(x, y), static_cast<std::uint32_t>(x));
+
+  std::vector<std::uint32_t> unsignedBuffer(640 * 400);
+  for (int x = 0; x < 640; ++x)
+    for (int y = 0; y < 400; ++y) unsignedBuffer[x * 400 + y] = 0xFF000000u + y;
+  blitBuffer(unsignedBuffer.data());
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 640; ++x) ASSERT_EQ(rawPixel(x, y), 0xFF000000u + y);
 }
 
 // The literal copy: every surface word from its buffer entry.

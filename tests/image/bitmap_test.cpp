@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -92,6 +93,10 @@ TEST(LoadBitmap, UsesTheCallersHeightAsTheColumnStride) {
   Area area(256, 256);
   ASSERT_NE(area.loadPixels("stride.bmp"), 0);
   EXPECT_EQ(static_cast<std::uint32_t>(area.pixels[773]), testColour(3, 5));
+  std::vector<std::uint32_t> unsignedPixels(256 * 256);
+  ASSERT_NE(loadBitmapPixels("stride.bmp", unsignedPixels.data(), 256, 256), 0);
+  EXPECT_TRUE(std::equal(unsignedPixels.begin(), unsignedPixels.end(), area.pixels.begin(),
+                         [](std::uint32_t u, std::int32_t s) { return u == static_cast<std::uint32_t>(s); }));
 }
 
 TEST(LoadBitmap, RefusesUnreadableFilesAndLeavesThePattern) {
