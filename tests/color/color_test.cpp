@@ -3,17 +3,10 @@
 #include <climits>
 #include <cstdint>
 
+#include "../support/channels.h"
 #include "framework/framework.h"
 
 namespace {
-
-RgbColor rgb(std::int32_t r, std::int32_t g, std::int32_t b) {
-  RgbColor c;
-  c.r = r;
-  c.g = g;
-  c.b = b;
-  return c;
-}
 
 void expectChannels(RgbColor c, std::int32_t r, std::int32_t g, std::int32_t b) {
   EXPECT_EQ(c.r, r);

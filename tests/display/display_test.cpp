@@ -9,19 +9,12 @@
 #include <random>
 #include <vector>
 
+#include "../support/channels.h"
 #include "../support/pixels.h"
 
 namespace {
 
 const RgbColor white(255, 255, 255);
-
-RgbColor rgb(int r, int g, int b) {
-  RgbColor c;
-  c.r = r;
-  c.g = g;
-  c.b = b;
-  return c;
-}
 
 TEST(Screen, OpensTheRequestedThirtyTwoBitSurface) {
   EXPECT_EQ(screenWidth, 640);

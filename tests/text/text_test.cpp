@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/channels.h"
 #include "../support/pixels.h"
 
 namespace {
@@ -174,14 +175,6 @@ void literalText(const std::string& text, int x, int y, RgbColor foreground, boo
   }
 }
 
-RgbColor channels(int r, int g, int b) {
-  RgbColor color;
-  color.r = r;
-  color.g = g;
-  color.b = b;
-  return color;
-}
-
 std::vector<std::uint8_t> screenBytes() {
   const auto* pixels = static_cast<const std::uint8_t*>(screenSurface->pixels);
   return std::vector<std::uint8_t>(pixels, pixels + static_cast<std::size_t>(screenSurface->pitch) * 400);
@@ -201,8 +194,8 @@ TEST(PrintText, MatchesPixelByPixelDrawingOverAnyBackground) {
     for (char& c : text) c = static_cast<char>(1 + random() % 255);
     const int x = static_cast<int>(random() % 660) - 10;
     const int y = static_cast<int>(random() % 410) - 5;
-    const RgbColor foreground = channels(random() % 600, random() % 256, random() % 300);
-    const RgbColor background = channels(random() % 256, random() % 700, random() % 256);
+    const RgbColor foreground = rgb(random() % 600, random() % 256, random() % 300);
+    const RgbColor background = rgb(random() % 256, random() % 700, random() % 256);
     const bool withBackground = round % 2 == 0;
     paintNoise(random);
     const std::vector<std::uint8_t> before = screenBytes();

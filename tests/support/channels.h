@@ -1,0 +1,17 @@
+// An RgbColor with any 32-bit channels, beyond the 8-bit constructor's reach.
+#ifndef TESTS_SUPPORT_CHANNELS_H
+#define TESTS_SUPPORT_CHANNELS_H
+
+#include <cstdint>
+
+#include "framework/color/color.h"
+
+inline RgbColor rgb(std::int32_t r, std::int32_t g, std::int32_t b) {
+  RgbColor c;
+  c.r = r;
+  c.g = g;
+  c.b = b;
+  return c;
+}
+
+#endif
