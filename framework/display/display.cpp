@@ -113,10 +113,14 @@ void clearScreen(RgbColor color) {
   SDL_FillRect(screenSurface, nullptr, static_cast<Uint32>(rgbToInt(color)));
 }
 
+Uint32 screenPixelValue(RgbColor color) {
+  return SDL_MapRGB(screenSurface->format, static_cast<Uint8>(color.r),
+                    static_cast<Uint8>(color.g), static_cast<Uint8>(color.b));
+}
+
 void setPixel(int x, int y, RgbColor color) {
   if (!hasPixels()) return;
-  *pixelAddress(x, y) = SDL_MapRGB(screenSurface->format, static_cast<Uint8>(color.r),
-                                   static_cast<Uint8>(color.g), static_cast<Uint8>(color.b));
+  *pixelAddress(x, y) = screenPixelValue(color);
 }
 
 RgbColor getPixel(int x, int y) {

@@ -19,6 +19,8 @@ void lockScreen();                          // Locks the surface when SDL requir
 void unlockScreen();                        // Unlocks the surface when SDL requires it
 void presentScreen();                       // Shows the whole surface
 void clearScreen(RgbColor color);           // Fills the surface with the unmasked rgbToInt value
+// The surface's pixel word for a colour, from the low 8 bits of each channel.
+Uint32 screenPixelValue(RgbColor color);
 void setPixel(int x, int y, RgbColor color);  // Writes one pixel; coordinates wrap around the screen
 RgbColor getPixel(int x, int y);              // Reads one pixel; coordinates wrap like setPixel
 // Copies a column-major buffer of screenWidth x screenHeight raw pixel values onto the surface.

@@ -19,8 +19,7 @@ bool drawCircle(int xc, int yc, int r, RgbColor color) {
   // Every point of a circle that fits lies on the screen, where setPixel
   // wraps nothing: so the colour is mapped once and the words stored
   // directly, exactly the words setPixel would store.
-  const Uint32 value = SDL_MapRGB(screenSurface->format, static_cast<Uint8>(color.r),
-                                  static_cast<Uint8>(color.g), static_cast<Uint8>(color.b));
+  const Uint32 value = screenPixelValue(color);
   Uint8* const pixels = static_cast<Uint8*>(screenSurface->pixels);
   const std::ptrdiff_t pitch = screenSurface->pitch;
   auto plot = [&](int px, int py) {

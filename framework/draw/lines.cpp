@@ -25,8 +25,7 @@ bool drawLine(int x1, int y1, int x2, int y2, RgbColor color) {
   const int count = den;
   int num = den / 2;
 
-  const Uint32 value = SDL_MapRGB(screenSurface->format, static_cast<Uint8>(color.r),
-                                  static_cast<Uint8>(color.g), static_cast<Uint8>(color.b));
+  const Uint32 value = screenPixelValue(color);
   Uint8* const pixels = static_cast<Uint8*>(screenSurface->pixels);
   std::ptrdiff_t offset = y1 * pitch + 4 * static_cast<std::ptrdiff_t>(x1);
   for (int i = 0; i <= count; ++i) {

@@ -12,8 +12,6 @@ bool fillRect(int x1, int y1, int x2, int y2, RgbColor color) {
   rec.y = static_cast<Sint16>(y1);
   rec.w = static_cast<Uint16>(x2 - x1 + 1);
   rec.h = static_cast<Uint16>(y2 - y1 + 1);
-  SDL_FillRect(screenSurface, &rec,
-               SDL_MapRGB(screenSurface->format, static_cast<Uint8>(color.r),
-                          static_cast<Uint8>(color.g), static_cast<Uint8>(color.b)));
+  SDL_FillRect(screenSurface, &rec, screenPixelValue(color));
   return true;
 }

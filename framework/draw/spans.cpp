@@ -11,11 +11,6 @@ Uint32* surfaceRow(int y) {
                                    static_cast<std::ptrdiff_t>(y) * screenSurface->pitch);
 }
 
-Uint32 surfaceWord(RgbColor color) {
-  return SDL_MapRGB(screenSurface->format, static_cast<Uint8>(color.r), static_cast<Uint8>(color.g),
-                    static_cast<Uint8>(color.b));
-}
-
 }  // namespace
 
 bool drawHorizontalLine(int y, int x1, int x2, RgbColor color) {
@@ -24,7 +19,7 @@ bool drawHorizontalLine(int y, int x1, int x2, RgbColor color) {
   if (x1 < 0) x1 = 0;
   if (x2 >= screenWidth) x2 = screenWidth - 1;
   Uint32* row = surfaceRow(y);
-  std::fill(row + x1, row + x2 + 1, surfaceWord(color));
+  std::fill(row + x1, row + x2 + 1, screenPixelValue(color));
   return true;
 }
 
@@ -33,7 +28,7 @@ bool drawVerticalLine(int x, int y1, int y2, RgbColor color) {
   if (x < 0 || x > screenWidth - 1 || y2 < 0 || y1 > screenHeight - 1) return false;
   if (y1 < 0) y1 = 0;
   if (y2 >= screenHeight) y2 = screenHeight - 1;
-  const Uint32 value = surfaceWord(color);
+  const Uint32 value = screenPixelValue(color);
   for (int y = y1; y <= y2; ++y) surfaceRow(y)[x] = value;
   return true;
 }

@@ -30,16 +30,11 @@ struct GlyphPaint {
   Uint32 paper;
 };
 
-Uint32 mapColor(RgbColor color) {
-  return SDL_MapRGB(screenSurface->format, static_cast<Uint8>(color.r),
-                    static_cast<Uint8>(color.g), static_cast<Uint8>(color.b));
-}
-
 GlyphPaint paintFor(RgbColor foreground, bool withBackground, RgbColor background) {
   // Without a screen nothing is drawn, and there is no format to map with.
   const bool mappable = screenSurface != nullptr;
-  return {foreground, background, withBackground, mappable ? mapColor(foreground) : 0u,
-          mappable && withBackground ? mapColor(background) : 0u};
+  return {foreground, background, withBackground, mappable ? screenPixelValue(foreground) : 0u,
+          mappable && withBackground ? screenPixelValue(background) : 0u};
 }
 
 bool cellOnScreen(int x, int y) {
