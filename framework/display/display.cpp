@@ -1,4 +1,5 @@
 #include "framework/display/display.h"
+#include "framework/display/surface.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,11 +18,6 @@ SDL_Surface* screenSurface = nullptr;
 
 namespace {
 
-Uint32* rowStart(int y) {
-  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(screenSurface->pixels) +
-                                   static_cast<std::ptrdiff_t>(y) * screenSurface->pitch);
-}
-
 // Coordinates wrap around their axis: one at or beyond the screen size starts
 // again at the near edge, and a negative one counts back from the far edge, so
 // no coordinate can address memory outside the surface.
@@ -34,13 +30,13 @@ int wrapCoordinate(int value, int size) {
 bool hasPixels() { return screenWidth > 0 && screenHeight > 0; }
 
 Uint32* pixelAddress(int x, int y) {
-  return rowStart(wrapCoordinate(y, screenHeight)) + wrapCoordinate(x, screenWidth);
+  return &screenWord(wrapCoordinate(x, screenWidth), wrapCoordinate(y, screenHeight));
 }
 
 // The words of columns first to last - 1 and rows top to bottom - 1.
 void copyWords(const std::int32_t* buffer, int first, int last, int top, int bottom) {
   for (int y = top; y < bottom; ++y) {
-    Uint32* row = rowStart(y);
+    Uint32* row = screenRow(y);
     for (int x = first; x < last; ++x) row[x] = static_cast<Uint32>(buffer[x * screenHeight + y]);
   }
 }
@@ -139,7 +135,7 @@ void blitBuffer(const std::int32_t* buffer) {
   const int bandedHeight = height - height % bandRows;
   for (int top = 0; top < bandedHeight; top += bandRows) {
     Uint32* rows[bandRows];
-    for (int k = 0; k < bandRows; ++k) rows[k] = rowStart(top + k);
+    for (int k = 0; k < bandRows; ++k) rows[k] = screenRow(top + k);
     const std::int32_t* column = buffer + top;
     for (int left = 0; left < bandedWidth; left += bandColumns, column += bandColumns * height)
       copyBandColumns(column, height, rows, left);

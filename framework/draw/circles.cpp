@@ -1,7 +1,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "framework/display/display.h"
+#include "framework/display/surface.h"
 #include "framework/draw/draw.h"
 
 bool drawCircle(int xc, int yc, int r, RgbColor color) {
@@ -20,11 +20,7 @@ bool drawCircle(int xc, int yc, int r, RgbColor color) {
   // wraps nothing: so the colour is mapped once and the words stored
   // directly, exactly the words setPixel would store.
   const Uint32 value = screenPixelValue(color);
-  Uint8* const pixels = static_cast<Uint8*>(screenSurface->pixels);
-  const std::ptrdiff_t pitch = screenSurface->pitch;
-  auto plot = [&](int px, int py) {
-    reinterpret_cast<Uint32*>(pixels + py * pitch)[px] = value;
-  };
+  auto plot = [&](int px, int py) { screenWord(px, py) = value; };
 
   int x = 0;
   int y = r;

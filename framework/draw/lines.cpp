@@ -1,7 +1,7 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "framework/display/display.h"
+#include "framework/display/surface.h"
 #include "framework/draw/draw.h"
 
 bool drawLine(int x1, int y1, int x2, int y2, RgbColor color) {
@@ -12,11 +12,10 @@ bool drawLine(int x1, int y1, int x2, int y2, RgbColor color) {
   const int sy = y2 >= y1 ? 1 : -1;
 
   // Every point lies on the screen, where plotting through setPixel wraps
-  // nothing; so the walk moves a byte offset through the surface instead
-  // and maps the colour once, writing exactly the words setPixel would.
-  const std::ptrdiff_t pitch = screenSurface->pitch;
-  const std::ptrdiff_t stepX = 4 * sx;
-  const std::ptrdiff_t stepY = pitch * sy;
+  // nothing; so the walk moves a pointer through the surface instead and
+  // maps the colour once, writing exactly the words setPixel would.
+  const std::ptrdiff_t stepX = sx;
+  const std::ptrdiff_t stepY = screenRowWords() * sy;
   const bool xMajor = dx >= dy;  // Ties go to x
   const std::ptrdiff_t mainStep = xMajor ? stepX : stepY;
   const std::ptrdiff_t errorStep = xMajor ? stepY : stepX;
@@ -26,17 +25,16 @@ bool drawLine(int x1, int y1, int x2, int y2, RgbColor color) {
   int num = den / 2;
 
   const Uint32 value = screenPixelValue(color);
-  Uint8* const pixels = static_cast<Uint8*>(screenSurface->pixels);
-  std::ptrdiff_t offset = y1 * pitch + 4 * static_cast<std::ptrdiff_t>(x1);
+  Uint32* pixel = &screenWord(x1, y1);
   for (int i = 0; i <= count; ++i) {
-    *reinterpret_cast<Uint32*>(pixels + offset) = value;
+    *pixel = value;
     num += add;
     // Greater or equal: the minor coordinate steps as soon as the error reaches den.
     if (num >= den) {
       num -= den;
-      offset += errorStep;
+      pixel += errorStep;
     }
-    offset += mainStep;
+    pixel += mainStep;
   }
   return true;
 }

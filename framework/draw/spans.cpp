@@ -1,24 +1,14 @@
 #include <algorithm>
-#include <cstddef>
 
-#include "framework/display/display.h"
+#include "framework/display/surface.h"
 #include "framework/draw/draw.h"
-
-namespace {
-
-Uint32* surfaceRow(int y) {
-  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(screenSurface->pixels) +
-                                   static_cast<std::ptrdiff_t>(y) * screenSurface->pitch);
-}
-
-}  // namespace
 
 bool drawHorizontalLine(int y, int x1, int x2, RgbColor color) {
   if (x2 < x1) std::swap(x1, x2);
   if (x2 < 0 || x1 > screenWidth - 1 || y < 0 || y > screenHeight - 1) return false;
   if (x1 < 0) x1 = 0;
   if (x2 >= screenWidth) x2 = screenWidth - 1;
-  Uint32* row = surfaceRow(y);
+  Uint32* row = screenRow(y);
   std::fill(row + x1, row + x2 + 1, screenPixelValue(color));
   return true;
 }
@@ -29,6 +19,6 @@ bool drawVerticalLine(int x, int y1, int y2, RgbColor color) {
   if (y1 < 0) y1 = 0;
   if (y2 >= screenHeight) y2 = screenHeight - 1;
   const Uint32 value = screenPixelValue(color);
-  for (int y = y1; y <= y2; ++y) surfaceRow(y)[x] = value;
+  for (int y = y1; y <= y2; ++y) screenRow(y)[x] = value;
   return true;
 }

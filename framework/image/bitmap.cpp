@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "framework/display/surface.h"
+
 namespace {
 
 std::uint32_t littleEndian(const Uint8* bytes, int count) {
@@ -86,9 +88,7 @@ SDL_Surface* openTrueColorBitmap(const char* fileName) {
 // it; its top 8 bits are 0.
 Uint32 rawValue(const SDL_Surface* surface, int x, int y) {
   const int bytesPerPixel = surface->format->BytesPerPixel;
-  const Uint8* bytes = static_cast<const Uint8*>(surface->pixels) +
-                       static_cast<std::ptrdiff_t>(y) * surface->pitch +
-                       static_cast<std::ptrdiff_t>(x) * bytesPerPixel;
+  const Uint8* bytes = surfaceRowBytes(surface, y) + static_cast<std::ptrdiff_t>(x) * bytesPerPixel;
   Uint32 value = 0;
   for (int k = 0; k < bytesPerPixel && k < 4; ++k) value |= static_cast<Uint32>(bytes[k]) << (8 * k);
   return value;

@@ -7,7 +7,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "framework/display/display.h"
+#include "framework/display/surface.h"
 #include "framework/text/glyph_table.h"
 #include "framework/text/text_prefix.h"
 
@@ -86,11 +86,7 @@ void drawGlyphOnScreen(const unsigned char (&glyph)[8][8], int x, int y, const G
   const Uint32 paper = paint.paper;
 #endif
   const auto* behind = paint.withBackground ? &paper : nullptr;
-  Uint8* row = static_cast<Uint8*>(screenSurface->pixels) +
-               static_cast<std::ptrdiff_t>(y) * screenSurface->pitch;
-  for (int r = 0; r < cellSize; ++r, row += screenSurface->pitch) {
-    drawGlyphRow(glyph[r], reinterpret_cast<Uint32*>(row) + x, ink, behind);
-  }
+  for (int r = 0; r < cellSize; ++r) drawGlyphRow(glyph[r], screenRow(y + r) + x, ink, behind);
 }
 
 // A cell that reaches past an edge: pixel by pixel through setPixel, which

@@ -1,12 +1,10 @@
 #include "pixels.h"
 
+#include "framework/display/surface.h"
+
 void clearToBlack() { SDL_FillRect(screenSurface, nullptr, 0); }
 
-std::uint32_t rawPixel(int x, int y) {
-  const auto* row = static_cast<const std::uint8_t*>(screenSurface->pixels) +
-                    static_cast<std::ptrdiff_t>(y) * screenSurface->pitch;
-  return reinterpret_cast<const std::uint32_t*>(row)[x];
-}
+std::uint32_t rawPixel(int x, int y) { return screenWord(x, y); }
 
 PixelSet litPixels() {
   PixelSet lit;

@@ -1,0 +1,38 @@
+// Internal to the framework: the one way into the screen surface's memory.
+// Every drawing, text and image routine reaches the pixels through these;
+// none works out a surface address itself. Not part of the public interface.
+#ifndef FRAMEWORK_DISPLAY_SURFACE_H
+#define FRAMEWORK_DISPLAY_SURFACE_H
+
+#include <SDL.h>
+
+#include <cstddef>
+
+#include "framework/display/display.h"
+
+// The first byte of row y of any surface; y must lie on it.
+inline Uint8* surfaceRowBytes(const SDL_Surface* surface, int y) {
+  return static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+}
+
+// The first word of row y of a 32-bit surface; y must lie on it.
+inline Uint32* surfaceRow(const SDL_Surface* surface, int y) {
+  return reinterpret_cast<Uint32*>(surfaceRowBytes(surface, y));
+}
+
+// The first word of row y of the screen; y must lie on the screen.
+inline Uint32* screenRow(int y) { return surfaceRow(screenSurface, y); }
+
+// The word of pixel (x, y) of the screen; (x, y) must lie on the screen.
+inline Uint32& screenWord(int x, int y) { return screenRow(y)[x]; }
+
+// The distance in words from one screen row to the next (a 32-bit surface's
+// pitch is always a whole number of words).
+inline std::ptrdiff_t screenRowWords() {
+  return static_cast<std::ptrdiff_t>(screenSurface->pitch) / 4;
+}
+
+// The mapped colour: screenPixelValue (display.h) gives the screen's word for
+// a colour; map it once per call of a routine, then store words.
+
+#endif
