@@ -29,12 +29,17 @@ void learnScreenFormat();
 // True when the learnt packing holds for the format.
 inline bool isPackedFormat(const SDL_PixelFormat* format) { return format == packedScreenFormat.format; }
 
+static_assert(offsetof(RgbColor, g) == sizeof(std::int32_t), "green follows red with no gap");
+
 // The word of the colour's low 8 bits per channel in the learnt packing.
 inline Uint32 packColor(RgbColor color) {
   const PackedPixelFormat& packed = packedScreenFormat;
-  // Masks rather than byte reads of the record keep the colour in registers.
-  return packed.fixedBits | (static_cast<Uint32>(color.r) & 0xFFu) << packed.redShift |
-         (static_cast<Uint32>(color.g) & 0xFFu) << packed.greenShift |
+  // Red and green are read as the pair they arrive in (one register): GCC
+  // otherwise stores the record and reads the channels back byte by byte.
+  std::int32_t redGreen[2];
+  std::memcpy(redGreen, static_cast<const void*>(&color), sizeof redGreen);
+  return packed.fixedBits | (static_cast<Uint32>(redGreen[0]) & 0xFFu) << packed.redShift |
+         (static_cast<Uint32>(redGreen[1]) & 0xFFu) << packed.greenShift |
          (static_cast<Uint32>(color.b) & 0xFFu) << packed.blueShift;
 }
 
@@ -46,7 +51,6 @@ inline RgbColor unpackColor(Uint32 word) {
   // that costs more than the rest of the routine.
   const std::int32_t redGreen[2] = {static_cast<std::int32_t>(word >> packed.redShift & 0xFFu),
                                     static_cast<std::int32_t>(word >> packed.greenShift & 0xFFu)};
-  static_assert(offsetof(RgbColor, g) == sizeof(std::int32_t), "green follows red with no gap");
   RgbColor color;
   std::memcpy(static_cast<void*>(&color), redGreen, sizeof redGreen);
   color.b = static_cast<std::int32_t>(word >> packed.blueShift & 0xFFu);
