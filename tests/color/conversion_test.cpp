@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "../support/channels.h"
+#include "framework/color/fields.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ bool operator==(Triple p, Triple q) { return p.a == q.a && p.b == q.b && p.c == 
 void PrintTo(Triple t, std::ostream* os) { *os << "(" << t.a << ", " << t.b << ", " << t.c << ")"; }
 
 // The cases are written as triples; these spread one over a record's fields.
-RgbColor rgb(Triple t) { return ::rgb(t.a, t.b, t.c); }
-HslColor hsl(Triple t) { return ::hsl(t.a, t.b, t.c); }
-HsvColor hsv(Triple t) { return ::hsv(t.a, t.b, t.c); }
+RgbColor rgb(Triple t) { return withFields<RgbColor>(t.a, t.b, t.c); }
+HslColor hsl(Triple t) { return withFields<HslColor>(t.a, t.b, t.c); }
+HsvColor hsv(Triple t) { return withFields<HsvColor>(t.a, t.b, t.c); }
 
 Triple fields(RgbColor c) { return {c.r, c.g, c.b}; }
 Triple fields(HslColor c) { return {c.h, c.s, c.l}; }
