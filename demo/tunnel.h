@@ -25,8 +25,8 @@ extern std::int32_t distanceShift;
 extern std::int32_t angleShift;
 extern std::uint32_t startTicks;  // SDL tick count when the frame loop starts
 
-void buildTables();             // Loads "tex99.bmp" into texture, then fills both tables
-void fillTables();              // Fills the distance and angle tables (and the packed one) alone
+void buildTables();             // Loads "tex99.bmp" into texture, then fills the tables
+void fillTables();              // Fills the distance, angle and packed tables; the texture stays
 // Rebuilds packedIndexTable from the two tables: call it after editing them.
 void packTables();
 std::uint32_t timeStep();       // The per-frame step: see tunnel.cpp
