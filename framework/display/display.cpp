@@ -28,7 +28,7 @@ int wrapCoordinate(int value, int size) {
   return wrapped;
 }
 
-bool hasPixels() { return screenWidth > 0 && screenHeight > 0; }
+bool hasPixels() { return screenSurface != nullptr && screenWidth > 0 && screenHeight > 0; }
 
 // True for a position on the screen; one unsigned comparison per axis also
 // rejects negative coordinates.
@@ -134,15 +134,23 @@ void clearScreen(RgbColor color) {
   SDL_FillRect(screenSurface, nullptr, static_cast<Uint32>(rgbToInt(color)));
 }
 
-Uint32 screenPixelValue(RgbColor color) { return mapColor(screenSurface->format, color); }
+Uint32 screenPixelValue(RgbColor color) {
+  if (screenSurface == nullptr) return 0;
+  return mapColor(screenSurface->format, color);
+}
+
+// The short way: a position on a screen whose format has a learnt packing.
+bool shortWay(int x, int y) {
+  return onScreen(x, y) && screenSurface != nullptr && isPackedFormat(screenSurface->format);
+}
 
 void setPixel(int x, int y, RgbColor color) {
-  if (!onScreen(x, y) || !isPackedFormat(screenSurface->format)) return setPixelTheLongWay(x, y, color);
+  if (!shortWay(x, y)) return setPixelTheLongWay(x, y, color);
   screenWord(x, y) = packColor(color);
 }
 
 RgbColor getPixel(int x, int y) {
-  if (!onScreen(x, y) || !isPackedFormat(screenSurface->format)) return getPixelTheLongWay(x, y);
+  if (!shortWay(x, y)) return getPixelTheLongWay(x, y);
   return unpackColor(screenWord(x, y));
 }
 

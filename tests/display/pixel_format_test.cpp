@@ -113,4 +113,19 @@ TEST(PixelFormat, ASurfaceSwappedInWithoutLearningIsMappedBySdl) {
   EXPECT_EQ(screenWord(10, 20), SDL_MapRGB(screen->format, 1, 2, 3));
 }
 
+TEST(PixelFormat, NoSurfaceMeansNothingWrittenAndBlackRead) {
+  // The size alone does not make a screen: without a surface the short way
+  // must not be taken.
+  SDL_Surface* const screen = screenSurface;
+  screenSurface = nullptr;
+  setPixel(1, 1, RgbColor(1, 2, 3));
+  setPixel(700, 1, RgbColor(1, 2, 3));
+  const RgbColor onScreen = getPixel(1, 1), offScreen = getPixel(-1, 1);
+  const Uint32 value = screenPixelValue(RgbColor(1, 2, 3));
+  screenSurface = screen;
+  EXPECT_EQ(onScreen, RgbColor(0, 0, 0));
+  EXPECT_EQ(offScreen, RgbColor(0, 0, 0));
+  EXPECT_EQ(value, 0u);
+}
+
 }  // namespace
