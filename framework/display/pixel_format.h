@@ -24,6 +24,8 @@ extern PackedPixelFormat packedScreenFormat;  // The screen's, from learnScreenF
 
 // Learns the packing of screenSurface's format, or none when SDL_MapRGB or
 // SDL_GetRGB do not match the packing over a sweep of colours and words.
+// Whatever sets screenSurface calls it afterwards: SDL may free a format and
+// hand out a new one at the same address, so the address alone is no proof.
 void learnScreenFormat();
 
 // True when the learnt packing holds for the format.
