@@ -50,16 +50,27 @@ void takeButton(const SDL_MouseButtonEvent& event, bool pressed) {
 
 void take(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_KEYDOWN: takeKey(event.key, true); break;
-    case SDL_KEYUP: takeKey(event.key, false); break;
-    case SDL_MOUSEBUTTONDOWN: takeButton(event.button, true); break;
-    case SDL_MOUSEBUTTONUP: takeButton(event.button, false); break;
+    case SDL_KEYDOWN:
+      takeKey(event.key, true);
+      break;
+    case SDL_KEYUP:
+      takeKey(event.key, false);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      takeButton(event.button, true);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      takeButton(event.button, false);
+      break;
     case SDL_MOUSEMOTION:
       pointerX = screenCoordinate(event.motion.x);
       pointerY = screenCoordinate(event.motion.y);
       break;
-    case SDL_QUIT: quitSeen = true; break;
-    default: break;
+    case SDL_QUIT:
+      quitSeen = true;
+      break;
+    default:
+      break;
   }
 }
 

@@ -71,8 +71,8 @@ TEST(FrameSchedule, FramesEndOnTheScheduleFromTheFirstCall) {
 
 TEST(FrameSchedule, ALateFrameReturnsAtOnceAndTheScheduleHolds) {
   startClock(0);
-  runFrames(1, 50, 0);            // Schedule from 0, a frame every 20 ms
-  runFrames(1, 50, 35);           // Frame 1 was due at 20: 15 ms late, less than a frame
+  runFrames(1, 50, 0);   // Schedule from 0, a frame every 20 ms
+  runFrames(1, 50, 35);  // Frame 1 was due at 20: 15 ms late, less than a frame
   EXPECT_TRUE(sleeps.empty());
   EXPECT_EQ(runFrames(1, 50, 0)[0], 40u);  // Frame 2 is still due at 40
   EXPECT_DOUBLE_EQ(frameSeconds(), 0.005);
@@ -89,7 +89,7 @@ TEST(FrameSchedule, MoreThanAFrameLateStartsTheScheduleAgain) {
 
 TEST(FrameSchedule, ANewRateStartsANewSchedule) {
   startClock(0);
-  runFrames(3, 50, 1);   // 1, 21, 41
+  runFrames(3, 50, 1);  // 1, 21, 41
   EXPECT_EQ(runFrames(3, 25, 1), (std::vector<Uint32>{42, 82, 122}));
 }
 

@@ -1,7 +1,6 @@
 // A 320x200 screen at scale 2 on the dummy driver: the globals and every
 // routine see the small screen, presentScreen shows each pixel as a block.
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -22,7 +21,9 @@ constexpr int height = 200;
 constexpr int scale = 2;
 
 // A different word for every pixel of the small screen.
-Uint32 patternWord(int x, int y) { return static_cast<Uint32>(x) << 12 | static_cast<Uint32>(y) << 2 | 0x3u; }
+Uint32 patternWord(int x, int y) {
+  return static_cast<Uint32>(x) << 12 | static_cast<Uint32>(y) << 2 | 0x3u;
+}
 
 void fillPattern() {
   for (int y = 0; y < height; ++y)
@@ -34,7 +35,8 @@ std::vector<std::pair<int, int>> wrongBlockPixels(const SDL_Surface* window, int
   std::vector<std::pair<int, int>> wrong;
   for (int y = 0; y < height * blockScale; ++y)
     for (int x = 0; x < width * blockScale; ++x)
-      if (surfaceRow(window, y)[x] != screenWord(x / blockScale, y / blockScale) && wrong.size() < 5)
+      if (surfaceRow(window, y)[x] != screenWord(x / blockScale, y / blockScale) &&
+          wrong.size() < 5)
         wrong.push_back({x, y});
   return wrong;
 }
@@ -112,11 +114,11 @@ TEST(ScalePixels, WritesBlocksOfEveryScaleClippedToTheTarget) {
   struct Case {
     int scale, targetWidth, targetHeight;
   };
-  const Case cases[] = {{1, 7, 5}, {2, 14, 10}, {3, 21, 15}, {4, 28, 20}, {5, 35, 25},
-                        {7, 49, 35}, {3, 20, 13}, {2, 30, 7}, {4, 3, 40}};
+  const Case cases[] = {{1, 7, 5},   {2, 14, 10}, {3, 21, 15}, {4, 28, 20}, {5, 35, 25},
+                        {7, 49, 35}, {3, 20, 13}, {2, 30, 7},  {4, 3, 40}};
   for (const Case& c : cases) {
-    SDL_Surface* target =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, c.targetWidth, c.targetHeight, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    SDL_Surface* target = SDL_CreateRGBSurface(SDL_SWSURFACE, c.targetWidth, c.targetHeight, 32,
+                                               0xFF0000, 0xFF00, 0xFF, 0);
     ASSERT_NE(target, nullptr);
     SDL_FillRect(target, nullptr, sentinel);
     scalePixels(source, target, c.scale);
@@ -129,7 +131,8 @@ TEST(ScalePixels, WritesBlocksOfEveryScaleClippedToTheTarget) {
         const Uint32 expected = covered ? patternWord(x / c.scale, y / c.scale) : sentinel;
         wrong += surfaceRow(target, y)[x] != expected;
       }
-    EXPECT_EQ(wrong, 0) << "scale " << c.scale << " into " << c.targetWidth << "x" << c.targetHeight;
+    EXPECT_EQ(wrong, 0) << "scale " << c.scale << " into " << c.targetWidth << "x"
+                        << c.targetHeight;
     SDL_FreeSurface(target);
   }
   SDL_FreeSurface(source);
