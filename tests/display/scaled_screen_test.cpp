@@ -26,8 +26,8 @@ Uint32 patternWord(int x, int y) {
 }
 
 void fillPattern() {
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) screenWord(x, y) = patternWord(x, y);
+  for (int y = 0; y < screenHeight; ++y)
+    for (int x = 0; x < screenWidth; ++x) screenWord(x, y) = patternWord(x, y);
 }
 
 // Window positions whose word is not the screen pixel it belongs to, at most a few.
@@ -193,8 +193,6 @@ TEST(ScaledScreen, ToggleFullscreenKeepsTheContentsAndTheGlobals) {
 
 // Start-up in a child process of its own, messages sent to standard error to be matched.
 void openInChild(const char* driver, int w, int h, int s, bool fullscreen) {
-  const rlimit memory{256u << 20, 256u << 20};  // Too little for a very large window
-  setrlimit(RLIMIT_AS, &memory);
   dup2(2, 1);
   SDL_Quit();
   setenv("SDL_VIDEODRIVER", driver, 1);
@@ -212,11 +210,20 @@ TEST(OpenScaledScreenDeathTest, RefusesAWindowSizeBeyondInt) {
               "Unable to scale the screen: .* is too large");
 }
 
-TEST(OpenScaledScreenDeathTest, FailsAsOpenScreenDoes) {
+TEST(OpenScaledScreenDeathTest, ReportsAnUnknownVideoDriver) {
   EXPECT_EXIT(openInChild("no-such-driver", 320, 200, 2, false), testing::ExitedWithCode(1),
               "Unable to init SDL: ");
-  EXPECT_EXIT(openInChild("dummy", 6000, 6000, 2, false), testing::ExitedWithCode(1),
-              "Unable to set video: ");
+}
+
+TEST(OpenScaledScreenDeathTest, ReportsAVideoModeThatCannotBeSet) {
+  EXPECT_EXIT(
+      {
+        rlimit memory{};  // Too little for a 12000x12000 window
+        memory.rlim_cur = memory.rlim_max = 256u << 20;
+        setrlimit(RLIMIT_AS, &memory);
+        openInChild("dummy", 6000, 6000, 2, false);
+      },
+      testing::ExitedWithCode(1), "Unable to set video: ");
 }
 
 TEST(OpenScaledScreenDeathTest, ScaleOneIsOpenScreen) {
@@ -237,6 +244,21 @@ TEST(OpenScaledScreenDeathTest, ScaleOneIsOpenScreen) {
       testing::ExitedWithCode(0), "");
 }
 
+TEST(OpenScaledScreenDeathTest, ToggleFullscreenKeepsAnUnscaledScreenToo) {
+  EXPECT_EXIT(
+      {
+        openInChild("dummy", 320, 200, 1, false);
+        fillPattern();
+        const bool switched = toggleFullscreen();
+        bool same = screenSurface == SDL_GetVideoSurface() && screenSurface->w == 320;
+        for (int y = 0; y < height; ++y)
+          for (int x = 0; x < width; ++x) same = same && screenWord(x, y) == patternWord(x, y);
+        if (switched) same = same && toggleFullscreen();
+        std::exit(same ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 TEST(OpenScaledScreenDeathTest, AFullScreenIsScaledToo) {
   EXPECT_EXIT(
       {
@@ -245,7 +267,8 @@ TEST(OpenScaledScreenDeathTest, AFullScreenIsScaledToo) {
         fillPattern();
         presentScreen();
         const bool ok = (window->flags & SDL_FULLSCREEN) != 0 && window->w == 480 &&
-                        window->h == 300 && screenSurface->w == 160;
+                        window->h == 300 && screenSurface->w == 160 &&
+                        surfaceRow(window, 299)[479] == patternWord(159, 99);
         std::exit(ok ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
