@@ -18,14 +18,13 @@
 
 // Takes every pending event off the queue and makes it this frame's input; once per frame.
 void updateInput();
-bool keyDown(SDLKey key);       // True while the key is held
-bool keyPressed(SDLKey key);    // True when the key went down since the previous updateInput
-bool keyReleased(SDLKey key);   // True when the key came up since the previous updateInput
-int keyPresses(SDLKey key);     // How many times the key went down since the previous updateInput
-// The same for SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE and SDL_BUTTON_RIGHT; other buttons are false.
-bool mouseButtonDown(int button);
-bool mouseButtonPressed(int button);
-bool mouseButtonReleased(int button);
+bool keyDown(SDLKey key);              // True while the key is held
+bool keyPressed(SDLKey key);           // True when it went down since the previous updateInput
+bool keyReleased(SDLKey key);          // True when it came up since the previous updateInput
+int keyPresses(SDLKey key);            // How often it went down since then (repeats count too)
+bool mouseButtonDown(int button);      // The same four for SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE
+bool mouseButtonPressed(int button);   // and SDL_BUTTON_RIGHT; any other button, the wheel's
+bool mouseButtonReleased(int button);  // 4 and 5 included, is never down, pressed or released
 int mouseButtonPresses(int button);
 int mouseWheelSteps();   // Wheel steps since the previous updateInput, positive away from the user
 int mouseX();            // Pointer column on the screen, from the events seen so far

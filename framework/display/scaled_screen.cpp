@@ -134,6 +134,7 @@ void presentScaledScreen() {
 void scalePixels(const SDL_Surface* source, SDL_Surface* target, int scale) {
   // Each row is widened once into the first of its block's rows, then copied
   // to the others, so most of the work is plain memcpy.
+  if (scale < 1) return;
   const int width = std::min(source->w, target->w / scale);
   const int height = std::min(source->h, target->h / scale);
   if (width <= 0 || height <= 0) return;
@@ -150,20 +151,21 @@ void scalePixels(const SDL_Surface* source, SDL_Surface* target, int scale) {
 }
 
 bool toggleFullscreen() {
-  SDL_Surface* window = screenIsScaled() ? windowSurface : screenSurface;
+  const bool scaled = screenIsScaled();
+  SDL_Surface* window = scaled ? windowSurface : screenSurface;
   if (window == nullptr) return false;
-  // SDL may hand back another window surface after the switch; an unscaled
-  // screen's pixels are kept aside so that they survive it.
-  SDL_Surface* kept = screenIsScaled() ? nullptr : copyOf(window);
-  if (!screenIsScaled() && kept == nullptr) return false;
+  // SDL may hand back another window surface after the switch. A scaled
+  // screen's pixels live in its own surface; an unscaled one's are kept aside.
+  SDL_Surface* kept = scaled ? nullptr : copyOf(window);
+  if (!scaled && kept == nullptr) return false;
   const bool switched = SDL_WM_ToggleFullScreen(window) != 0;
-  if (switched) {
-    SDL_Surface* current = SDL_GetVideoSurface();
-    if (screenIsScaled()) {
+  SDL_Surface* current = SDL_GetVideoSurface();
+  if (switched && current != nullptr) {
+    if (scaled) {
       windowSurface = current;
     } else {
       screenSurface = current;
-      scalePixels(kept, screenSurface, 1);
+      scalePixels(kept, current, 1);
     }
     presentScreen();
   }
