@@ -4,7 +4,8 @@
 //                                 prints the totals whenever they change; F switches to full
 //                                 screen and back; ends with status 0 on Escape or a close
 //   frame_loop_probe pace         runs 300 frames at 60 per second and prints their wall
-//                                 time, the process's CPU time and the frame lengths
+//                                 time, the CPU time of the process and of its main thread,
+//                                 and the shortest and longest frame
 //   frame_loop_probe check SHOT   checks a 640x400 PPM screenshot of the input window: every
 //                                 2x2 block must be the pixel of the pattern it shows
 #include <time.h>
@@ -88,6 +89,7 @@ int pace() {
   waitForFrame(60);  // The schedule starts here
   const double wallStart = seconds(CLOCK_MONOTONIC);
   const double cpuStart = seconds(CLOCK_PROCESS_CPUTIME_ID);
+  const double threadStart = seconds(CLOCK_THREAD_CPUTIME_ID);
   double shortest = 1e9, longest = 0.0;
   for (int k = 0; k < frames; ++k) {
     updateInput();
@@ -98,9 +100,9 @@ int pace() {
     shortest = std::min(shortest, frameSeconds());
     longest = std::max(longest, frameSeconds());
   }
-  std::printf("frames=%d wall=%.4f cpu=%.4f shortest=%.3f longest=%.3f\n", frames,
+  std::printf("frames=%d wall=%.4f cpu=%.4f thread=%.4f shortest=%.3f longest=%.3f\n", frames,
               seconds(CLOCK_MONOTONIC) - wallStart, seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart,
-              shortest, longest);
+              seconds(CLOCK_THREAD_CPUTIME_ID) - threadStart, shortest, longest);
   return 0;
 }
 
