@@ -49,6 +49,8 @@ rows = [
     ("whole frame (compose, blit, counter, present)", "wholeFrame", "memcpy of one frame", "memcpyFrame"),
     ("counter text (\"fps: 1234\")", "counterText", "SDL_gfx stringColor", "gfx_counterText"),
     ("buildTables", "buildTables", "literal buildTables loop", "literalBuildTables"),
+    ("scaled presentScreen copy, 320x200 at scale 2", "scaleCopy/2", "memcpy of a 640x400 frame", "memcpyWindowFrame/2"),
+    ("scaled presentScreen copy, 320x200 at scale 3", "scaleCopy/3", "memcpy of a 960x600 frame", "memcpyWindowFrame/3"),
     ("setPixel", "setPixel", "SDL_gfx pixelColor", "gfx_pixelColor"),
     ("getPixel", "getPixel", "SDL_GetRGB on the word", "sdl_getRGB"),
     ("plasma, setPixel per pixel", "plasmaSetPixel", "plasma, pixelColor per pixel", "gfx_plasmaPixelColor", 256000),
