@@ -26,11 +26,6 @@ std::uint32_t filePixel(const HostileBmp& file, int x, int y) {
   return value;
 }
 
-// The bits of a pixel that hold its three colour channels.
-std::uint32_t colourBits(const PixelLayout& layout) {
-  return 0xFFu << layout.redShift | 0xFFu << layout.greenShift | 0xFFu << layout.blueShift;
-}
-
 RgbColor fileColor(const HostileBmp& file, std::uint32_t pixel) {
   const PixelLayout& layout = file.layout;
   return RgbColor(static_cast<std::uint8_t>(pixel >> layout.redShift),
@@ -69,8 +64,8 @@ void expectLoadedOrRefused(const HostileBmp& file, int width, int height) {
       const std::size_t i = static_cast<std::size_t>(x) * height + y;
       if (x < columns && y < rows) {
         const std::uint32_t pixel = filePixel(file, x, y);
-        ASSERT_EQ(static_cast<std::uint32_t>(pixels[i]), pixel & colourBits(file.layout))
-            << x << "," << y;
+        // The raw value, the fourth byte of a 32-bit pixel included.
+        ASSERT_EQ(static_cast<std::uint32_t>(pixels[i]), pixel) << x << "," << y;
         ASSERT_EQ(colors[i], fileColor(file, pixel)) << x << "," << y;
       } else {
         ASSERT_EQ(pixels[i], patternPixels[i]) << x << "," << y;

@@ -217,6 +217,9 @@ std::vector<HostileBmp> hostileBmps() {
             image(6, -3, 32).withInfoSize(124).compressedAs(bitfields).withMasks(
                 {0xFF0000, 0xFF00, 0xFF, 0xFF000000})),
       loads("gap_before_pixels_24.bmp", plain.withGap(100)),
+      // A colour table between header and pixels of an uncompressed 32-bit
+      // image: classic SDL 1.2 reads its first entries as colour masks.
+      loads("colour_table_before_pixels_32.bmp", image(6, 4, 32).withPalette(16)),
       loads("trailing_bytes_24.bmp", plain.withTrailing(64)),
       loads("declared_file_size_wrong.bmp", plain.withFileSize(0xFFFFFFFF)),
       loads("declared_image_size_huge.bmp", plain.withImageSize(0xFFFFFFF0)),
