@@ -32,6 +32,20 @@ const Format formats[] = {
     {"PNM", IMG_isPNM, IMG_LoadPNM_RW},
 };
 
+// A channel of fewer than 8 bits widened to 8 by repeating its bits (31 of 5
+// bits is 255, 4 is 33), as image tools do. SDL 1.2's own SDL_GetRGB shifts
+// instead (31 becomes 248) and the SDL2 under sdl12-compat uses tables of its
+// own, so the widening is done here, the same on both.
+std::uint32_t channel(Uint32 value, Uint32 mask, Uint8 shift, Uint8 loss) {
+  if (mask == 0) return 0;
+  const std::uint32_t raw = (value & mask) >> shift;
+  if (loss == 0) return raw & 0xFF;
+  const int bits = 8 - loss;
+  std::uint32_t wide = 0;
+  for (int at = 8 - bits; at > -bits; at -= bits) wide |= at >= 0 ? raw << at : raw >> -at;
+  return wide & 0xFF;
+}
+
 std::string decodeFailure(const char* format) {
   return std::string(format) + " that SDL_image cannot decode: " + IMG_GetError();
 }
@@ -89,11 +103,19 @@ std::uint32_t DecodedImage::pixel(int x, int y) const {
   const Uint8* bytes = surfaceRowBytes(surface_, y) + static_cast<std::ptrdiff_t>(x) * bytesPerPixel;
   Uint32 value = 0;
   for (int k = 0; k < bytesPerPixel && k < 4; ++k) value |= static_cast<Uint32>(bytes[k]) << (8 * k);
-  Uint8 r = 0, g = 0, b = 0, a = 0;
-  SDL_GetRGBA(value, const_cast<SDL_PixelFormat*>(format), &r, &g, &b, &a);
+  std::uint32_t r, g, b, a;
+  if (format->palette != nullptr) {
+    Uint8 r8 = 0, g8 = 0, b8 = 0;
+    SDL_GetRGB(value, const_cast<SDL_PixelFormat*>(format), &r8, &g8, &b8);
+    r = r8, g = g8, b = b8, a = 255;
+  } else {
+    r = channel(value, format->Rmask, format->Rshift, format->Rloss);
+    g = channel(value, format->Gmask, format->Gshift, format->Gloss);
+    b = channel(value, format->Bmask, format->Bshift, format->Bloss);
+    a = format->Amask != 0 ? channel(value, format->Amask, format->Ashift, format->Aloss) : 255;
+  }
   if ((surface_->flags & SDL_SRCCOLORKEY) != 0 && value == format->colorkey) a = 0;
-  return static_cast<std::uint32_t>(a) << 24 | static_cast<std::uint32_t>(r) << 16 |
-         static_cast<std::uint32_t>(g) << 8 | b;
+  return a << 24 | r << 16 | g << 8 | b;
 }
 
 std::string extensionOf(const char* fileName) {
