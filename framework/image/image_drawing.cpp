@@ -116,6 +116,12 @@ struct Blended {
     const int skips = _mm_movemask_epi8(transparent);
     if (skips == 0xFFFF) return;
     __m128i* target = reinterpret_cast<__m128i*>(d);
+    // Sprites are mostly opaque inside and transparent outside: four opaque
+    // pixels are stored as they are.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))) == 0xFFFF) {
+      _mm_storeu_si128(target, _mm_and_si128(s, _mm_set1_epi32(colourBits)));
+      return;
+    }
     const __m128i old = _mm_loadu_si128(target);
     // Each pixel's alpha in its three colour bytes; the top byte of the
     // result is masked off.
