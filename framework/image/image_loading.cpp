@@ -15,8 +15,8 @@ namespace {
 // corner that fits the area; false, with the reason set, when it does not decode.
 template <typename Store>
 bool loadCorner(SDL_RWops* stream, const char* fileName, const char* type, int width, int height,
-                Store store) {
-  const DecodedImage image(stream, type);
+                std::int64_t pixelLimit, Store store) {
+  const DecodedImage image(stream, type, pixelLimit);
   if (!image.decoded()) {
     setImageError(fileName, image.problem());
     return false;
@@ -38,8 +38,9 @@ SDL_RWops* openFile(const char* fileName) {
 
 }  // namespace
 
-bool imageSizeFrom(SDL_RWops* stream, const char* fileName, const char* type, int* width, int* height) {
-  const DecodedImage image(stream, type);
+bool imageSizeFrom(SDL_RWops* stream, const char* fileName, const char* type, int* width, int* height,
+                   std::int64_t pixelLimit) {
+  const DecodedImage image(stream, type, pixelLimit);
   if (!image.decoded()) {
     setImageError(fileName, image.problem());
     return false;
@@ -52,17 +53,17 @@ bool imageSizeFrom(SDL_RWops* stream, const char* fileName, const char* type, in
 
 // Both loaders return 1 after a successful load, as the bitmap loaders do.
 int loadImagePixelsFrom(SDL_RWops* stream, const char* fileName, const char* type,
-                        std::int32_t* destination, int width, int height) {
+                        std::int32_t* destination, int width, int height, std::int64_t pixelLimit) {
   paintFallbackPixels(destination, width, height);
-  return loadCorner(stream, fileName, type, width, height, [&](std::ptrdiff_t index, std::uint32_t pixel) {
+  return loadCorner(stream, fileName, type, width, height, pixelLimit, [&](std::ptrdiff_t index, std::uint32_t pixel) {
     destination[index] = static_cast<std::int32_t>(pixel);
   }) ? 1 : 0;
 }
 
 int loadImageColorsFrom(SDL_RWops* stream, const char* fileName, const char* type,
-                        RgbColor* destination, int width, int height) {
+                        RgbColor* destination, int width, int height, std::int64_t pixelLimit) {
   paintFallbackColors(destination, width, height);
-  return loadCorner(stream, fileName, type, width, height, [&](std::ptrdiff_t index, std::uint32_t pixel) {
+  return loadCorner(stream, fileName, type, width, height, pixelLimit, [&](std::ptrdiff_t index, std::uint32_t pixel) {
     destination[index] = intToRgb(pixel);
   }) ? 1 : 0;
 }

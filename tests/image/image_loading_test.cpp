@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -202,9 +203,20 @@ TEST(ImageError, NamesTheFileAndTheReasonAndIsEmptyAfterASuccess) {
     ASSERT_EQ(loadImagePixels("palette8.bmp", pixels.data(), 8, 8), 1) << imageError();
     EXPECT_STREQ(imageError(), "");
   }
-  // A PNG cut short: SDL_image's own reason follows.
+  // A PNG cut short is refused before SDL_image reads it; one with damaged
+  // image data gets SDL_image's own reason.
   EXPECT_EQ(loadImagePixels("short_png.png", pixels.data(), 8, 8), 0);
-  EXPECT_EQ(std::string(imageError()).rfind("short_png.png: PNG that SDL_image cannot decode: ", 0), 0u)
+  EXPECT_STREQ(imageError(), "short_png.png: the file ends before the PNG's end chunk");
+  ASSERT_TRUE(convert("-size 8x8 gradient:red-blue PNG24:damaged.png"));
+  std::ifstream png("damaged.png", std::ios::binary);
+  std::vector<std::uint8_t> pngBytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+  const std::string text(pngBytes.begin(), pngBytes.end());
+  const std::size_t data = text.find("IDAT");
+  ASSERT_NE(data, std::string::npos);
+  pngBytes[data + 6] ^= 0xFF;
+  writeBytes("damaged.png", pngBytes);
+  EXPECT_EQ(loadImagePixels("damaged.png", pixels.data(), 8, 8), 0);
+  EXPECT_EQ(std::string(imageError()).rfind("damaged.png: PNG that SDL_image cannot decode: ", 0), 0u)
       << imageError();
   // Nothing is printed, and the error has no line end.
   EXPECT_EQ(std::string(imageError()).find('\n'), std::string::npos);
