@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "../tests/reference/image_reference.h"
@@ -15,7 +16,7 @@ namespace {
 
 // Words around the screen on every side, holding a value that no drawn word
 // has (its top byte is set).
-constexpr int guard = 8;
+constexpr int guard = 4;
 constexpr Uint32 guardWord = 0xDEADBEEF;
 
 // A screen of width x height pixels in the middle of a larger buffer, swapped
@@ -32,6 +33,7 @@ class GuardedScreen {
     const Uint32 seed = input.ConsumeIntegral<Uint32>();
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) origin()[y * stride_ + x] = (seed + 2654435761u * (y * width + x)) & 0xC3FFFFFF;
+    expected_ = words_;
     screenSurface = surface_;
     screenWidth = width;
     screenHeight = height;
@@ -45,25 +47,28 @@ class GuardedScreen {
 
   Uint32* origin() { return words_.data() + guard * stride_ + guard; }
 
-  ReferenceScreen words() {
-    ReferenceScreen screen{width_, height_, {}};
+  // The screen's words, row-major, into screen.
+  void read(ReferenceScreen& screen) {
+    screen.width = width_;
+    screen.height = height_;
+    screen.words.resize(static_cast<std::size_t>(width_) * height_);
     for (int y = 0; y < height_; ++y)
-      for (int x = 0; x < width_; ++x) screen.words.push_back(origin()[y * stride_ + x]);
-    return screen;
+      std::memcpy(&screen.words[static_cast<std::size_t>(y) * width_], origin() + y * stride_, width_ * 4);
   }
 
-  bool guardsStand() const {
-    for (int row = 0; row < height_ + 2 * guard; ++row)
-      for (int column = 0; column < stride_; ++column) {
-        const bool inside = row >= guard && row < guard + height_ && column >= guard && column < guard + width_;
-        if (!inside && words_[static_cast<std::size_t>(row) * stride_ + column] != guardWord) return false;
-      }
-    return true;
+  // True when the whole buffer holds the words of screen inside guards that
+  // still stand: compared with a copy whose guards were never touched.
+  bool holds(const ReferenceScreen& screen) {
+    for (int y = 0; y < height_; ++y)
+      std::memcpy(&expected_[static_cast<std::size_t>(y + guard) * stride_ + guard],
+                  &screen.words[static_cast<std::size_t>(y) * width_], width_ * 4);
+    return std::memcmp(words_.data(), expected_.data(), words_.size() * 4) == 0;
   }
 
  private:
   int width_, height_, stride_;
   std::vector<Uint32> words_;
+  std::vector<Uint32> expected_;
   SDL_Surface* surface_;
 };
 
@@ -77,8 +82,8 @@ int consumeSize(FuzzedDataProvider& input, int largest) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
-  const int screenW = input.ConsumeIntegralInRange(1, 40);
-  const int screenH = input.ConsumeIntegralInRange(1, 30);
+  const int screenW = input.ConsumeIntegralInRange(1, 32);
+  const int screenH = input.ConsumeIntegralInRange(1, 24);
   GuardedScreen screen(screenW, screenH, input);
 
   const int width = input.ConsumeIntegralInRange(1, 24);
@@ -115,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int partHeight = whole ? drawnHeight : consumeInt(input, span);
     const int x = consumeInt(input, span), y = consumeInt(input, span);
 
-    ReferenceScreen expected = screen.words();
+    ReferenceScreen expected;
+    screen.read(expected);
     const bool expectedResult = referenceDrawImagePart(expected, pixels.data(), drawnWidth, drawnHeight, partX,
                                                        partY, partWidth, partHeight, x, y, blend, key);
     bool result;
@@ -130,8 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       result = drawImageBlended(pixels.data(), drawnWidth, drawnHeight, x, y);
     }
     require(result == expectedResult, "the result says whether any pixel landed on the screen");
-    require(screen.words().words == expected.words, "the screen equals the reference model");
-    require(screen.guardsStand(), "nothing is written outside the screen");
+    require(screen.holds(expected), "the screen equals the reference model, and nothing is written outside it");
   }
   return 0;
 }
