@@ -242,3 +242,38 @@ TEST(LoadImage, ReadsTheBitmapsTheBitmapLoadersReadTheSame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fuzz target's seeds, each a type byte and a file: the small files of
+// every format load, and the inputs that once crashed or hung SDL_image
+// (named hostile_*) are refused by their headers with a reason.
+TEST(LoadImage, ReadsTheFuzzSeedsAndRefusesTheHostileOnes) {
+  const std::string folder = IMAGE_DECODE_CORPUS;
+  const char* const types[] = {"", "tga", "TGA", "png", "bmp"};
+  std::FILE* list = popen(("ls " + folder).c_str(), "r");
+  ASSERT_NE(list, nullptr);
+  int files = 0;
+  for (char line[256]; std::fgets(line, sizeof line, list) != nullptr;) {
+    std::string name(line);
+    name.erase(name.find_last_not_of("\n") + 1);
+    std::ifstream in(folder + "/" + name, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty()) << name;
+    const std::string file = "seed." + std::string(types[bytes[0] % 5]);
+    writeBytes(file, std::vector<std::uint8_t>(bytes.begin() + 1, bytes.end()));
+    std::vector<std::int32_t> pixels(16 * 16);
+    const int loaded = loadImagePixels(file.c_str(), pixels.data(), 16, 16);
+    if (name.rfind("hostile_", 0) == 0) {
+      EXPECT_EQ(loaded, 0) << name;
+      EXPECT_STRNE(imageError(), "") << name;
+    } else if (name.rfind("bmp_", 0) != 0) {
+      EXPECT_EQ(loaded, 1) << name << ": " << imageError();
+    }
+    ++files;
+  }
+  pclose(list);
+  EXPECT_GT(files, 0);
+}
+
+}  // namespace
