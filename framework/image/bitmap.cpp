@@ -40,8 +40,8 @@ class TrueColorBitmap {
       setImageError(fileName, std::string("SDL cannot decode this BMP: ") + SDL_GetError());
       return;
     }
-    Uint32 red, green, blue;
-    if (declaredMasks(header_, &red, &green, &blue) && surface_->format->BitsPerPixel == 32) {
+    Uint32 red, green, blue, alpha;
+    if (declaredMasks(header_, &red, &green, &blue, &alpha) && surface_->format->BitsPerPixel == 32) {
       view_ = SDL_CreateRGBSurfaceFrom(surface_->pixels, surface_->w, surface_->h, 32,
                                        surface_->pitch, red, green, blue, 0);
       if (view_ == nullptr) {

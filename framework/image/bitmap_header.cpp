@@ -45,7 +45,7 @@ bool looksLikeBitmap(SDL_RWops* stream) {
 // first, with the sizes read the way the decoders read them.
 std::string checkBitmapHeader(SDL_RWops* stream, BitmapHeader* header) {
   const long length = SDL_RWseek(stream, 0, RW_SEEK_END);
-  Uint8 bytes[14 + 40 + 12] = {};
+  Uint8 bytes[14 + 40 + 16] = {};
   const bool rewound = SDL_RWseek(stream, 0, RW_SEEK_SET) == 0;
   const std::size_t read = rewound ? SDL_RWread(stream, bytes, 1, sizeof bytes) : 0;
   if (length < 0 || SDL_RWseek(stream, 0, RW_SEEK_SET) != 0) return "cannot be read";
@@ -106,10 +106,22 @@ std::string checkBitmapHeader(SDL_RWops* stream, BitmapHeader* header) {
   header->height = height;
   header->topDown = topDown;
   header->colourTableBeforePixels = gap && compression == uncompressed;
+  if (compression == bitfields) {
+    for (int k = 0; k < 3; ++k) header->fileMasks[k] = littleEndian(bytes + headerEnd + 4 * k, 4);
+    header->fileMasks[3] = infoSize >= 56 && read >= headerEnd + 16 ? littleEndian(bytes + headerEnd + 12, 4) : 0;
+  }
   return "";
 }
 
-bool declaredMasks(const BitmapHeader& header, Uint32* red, Uint32* green, Uint32* blue) {
+bool declaredMasks(const BitmapHeader& header, Uint32* red, Uint32* green, Uint32* blue, Uint32* alpha) {
+  *alpha = 0;
+  if (header.compression == bitfields) {
+    *red = header.fileMasks[0];
+    *green = header.fileMasks[1];
+    *blue = header.fileMasks[2];
+    *alpha = header.fileMasks[3];
+    return true;
+  }
   if (header.compression != uncompressed) return false;
   if (header.bits == 32) {
     *red = 0xFF0000;

@@ -16,6 +16,9 @@ struct BitmapHeader {
   std::int64_t height = 0;        // Always positive or 0; topDown tells the row order
   bool topDown = false;
   bool colourTableBeforePixels = false;  // Uncompressed, with bytes between header and pixels
+  // The colour masks of a bit-field image, as the file gives them; the alpha
+  // mask only in headers of 56 bytes and more, which have one.
+  Uint32 fileMasks[4] = {0, 0, 0, 0};
 };
 
 // True when the stream starts with a BMP signature; the stream is left at its start.
@@ -23,8 +26,11 @@ bool looksLikeBitmap(SDL_RWops* stream);
 // Reads and checks the header: empty when a decoder can read the file safely, else the
 // reason it cannot. The stream is left at its start.
 std::string checkBitmapHeader(SDL_RWops* stream, BitmapHeader* header);
-// The colour masks an uncompressed 16- or 32-bit image has by definition; false for others,
-// whose masks the file itself gives (or which have a palette).
-bool declaredMasks(const BitmapHeader& header, Uint32* red, Uint32* green, Uint32* blue);
+// The colour masks of a 16- or 32-bit image as its header declares them: fixed for an
+// uncompressed one (no alpha), the file's own for a bit-field one. The decoders do not
+// always see them so: classic SDL 1.2 takes an uncompressed file's colour table for masks,
+// and SDL_image takes the first pixel of a 40-byte-header file for an alpha mask. False for
+// images with a palette or of 24 bits.
+bool declaredMasks(const BitmapHeader& header, Uint32* red, Uint32* green, Uint32* blue, Uint32* alpha);
 
 #endif

@@ -119,15 +119,14 @@ void DecodedImage::decodeBitmap(std::int64_t pixelLimit) {
     problem_ = decodeFailure("BMP");
     return;
   }
-  // Classic SDL 1.2 reads the colour table of an uncompressed 16- or 32-bit
-  // file whose pixels do not follow the header as colour masks; the masks of
-  // such a file are fixed, so its pixels are seen through the right ones.
-  Uint32 red, green, blue;
+  // The decoded pixels seen through the masks the header declares (see
+  // declaredMasks), which the decoders do not always use.
+  Uint32 red, green, blue, alpha;
   surface_ = decoded_;
-  if (declaredMasks(header, &red, &green, &blue) && decoded_->format->BitsPerPixel == header.bits) {
+  if (declaredMasks(header, &red, &green, &blue, &alpha) && decoded_->format->BitsPerPixel == header.bits) {
     surface_ = SDL_CreateRGBSurfaceFrom(decoded_->pixels, decoded_->w, decoded_->h,
                                         decoded_->format->BitsPerPixel, decoded_->pitch, red, green,
-                                        blue, 0);
+                                        blue, alpha);
     if (surface_ == nullptr) problem_ = std::string("out of memory: ") + SDL_GetError();
   }
 }
