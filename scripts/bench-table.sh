@@ -62,6 +62,9 @@ rows = [
     ("drawCircle", "drawCircle", "SDL_gfx circleColor", "gfx_circleColor"),
     ("drawDisk", "drawDisk", "SDL_gfx filledCircleColor", "gfx_filledCircleColor"),
     ("printText, 40 characters", "printText", "SDL_gfx stringColor", "gfx_stringColor"),
+    ("drawImage, 64x64", "drawImage", "SDL_BlitSurface, plain", "sdl_blitPlain"),
+    ("drawImageKeyed, 64x64", "drawImageKeyed", "SDL_BlitSurface, SDL_SRCCOLORKEY", "sdl_blitColorKey"),
+    ("drawImageBlended, 64x64", "drawImageBlended", "SDL_BlitSurface, per-pixel SDL_SRCALPHA", "sdl_blitAlpha"),
 ]
 
 with open(sys.argv[1]) as f:
