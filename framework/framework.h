@@ -1,8 +1,9 @@
 // The pixel-graphics framework: one header for every public name.
 //
 //   display  video surface, pixels, whole-buffer copies, events, keys, mouse and time
-//   draw     clipped spans, lines, rectangles, circles, disks and line clipping
-//   color    colour records and arithmetic, RGB/HSL/HSV conversion
+//   draw     spans, lines, rectangles, circles, disks, line clipping; triangles, polygons,
+//            ellipses, flood fill, clipped lines, rectangles and circles, blended pixels
+//   color    colour records and arithmetic, RGB/HSL/HSV conversion, blending
 //   image    BMP loading into pixel or colour arrays, over a fallback pattern
 //   text     8x8 glyph table, text and number printing, typed keys, blocking input
 //   math     three-component vectors, 3x3 matrices, rotation and angle helpers
@@ -14,9 +15,11 @@
 
 #include "framework/color/color.h"
 #include "framework/color/conversion.h"
+#include "framework/color/blending.h"
 #include "framework/display/display.h"
 #include "framework/display/input.h"
 #include "framework/draw/draw.h"
+#include "framework/draw/shapes.h"
 #include "framework/image/bitmap.h"
 #include "framework/text/glyph_table.h"
 #include "framework/text/text.h"

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "../reference/shapes_reference.h"
 #include "../support/pixels.h"
 
 // The colour every drawing test uses. Its channels (300, 12, 333) lie beyond
@@ -41,6 +42,15 @@ class PlotGrid {
  private:
   std::vector<bool> plotted_;  // Column-major, like the order of a PixelSet
 };
+
+// What a reference draws into a grid the size of the screen, as a pixel set.
+template <typename Reference>
+PixelSet referencePixels(Reference reference) {
+  ReferenceGrid grid(screenWidth, screenHeight);
+  reference(grid);
+  const auto plotted = grid.plotted();
+  return PixelSet(plotted.begin(), plotted.end());
+}
 
 // Inserts (x, y) as setPixel writes it: each coordinate wrapped around its axis.
 void plotWrapped(PixelSet& pixels, std::int64_t x, std::int64_t y);
