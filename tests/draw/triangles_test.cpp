@@ -81,6 +81,7 @@ Triangle randomTriangle(std::mt19937& random, int i) {
 }
 
 TEST(FillTriangle, MatchesThePixelByPixelReferenceInEveryVertexOrder) {
+  const GuardedScreen guarded;
   std::mt19937 random(16);
   for (int i = 0; i < 120; ++i) {
     Triangle t = randomTriangle(random, i);
@@ -95,6 +96,7 @@ TEST(FillTriangle, MatchesThePixelByPixelReferenceInEveryVertexOrder) {
       return a.x != b.x ? a.x < b.x : a.y < b.y;
     }));
   }
+  EXPECT_TRUE(guarded.guardsStand()) << "a pixel off the screen was written";
 }
 
 // Grid lines from far beyond one edge of the screen to far beyond the other.
