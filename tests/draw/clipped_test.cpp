@@ -86,6 +86,28 @@ TEST(DrawLineClipped, MatchesTheWalkForEndPointsAnywhere) {
   EXPECT_TRUE(guarded.guardsStand()) << "a pixel off the screen was written";
 }
 
+TEST(DrawLineClipped, ShortLinesAcrossTheCornersMatchTheWalk) {
+  // Every short line between points around the top-left and bottom-right
+  // corners: where the walk enters and leaves the screen is exact to the step.
+  const GuardedScreen guarded;
+  for (int corner = 0; corner < 2; ++corner) {
+    auto place = [corner](int offset, int size) { return corner == 0 ? offset : size - 1 - offset; };
+    for (int a = -3; a <= 1; ++a)
+      for (int b = -3; b <= 1; ++b)
+        for (int c = -2; c <= 4; ++c)
+          for (int d = -2; d <= 4; ++d) {
+            const int x1 = place(a, screenWidth), y1 = place(b, screenHeight);
+            const int x2 = place(c, screenWidth), y2 = place(d, screenHeight);
+            const PixelSet expected =
+                referencePixels([&](ReferenceGrid& grid) { referenceLineWalk(grid, x1, y1, x2, y2); });
+            const Drawing drawn = drawOnClearScreen([&] { return drawLineClipped(x1, y1, x2, y2, inkColor()); });
+            ASSERT_EQ(drawn.pixels, expected) << x1 << ", " << y1 << " to " << x2 << ", " << y2;
+            ASSERT_EQ(drawn.result, !expected.empty());
+          }
+  }
+  EXPECT_TRUE(guarded.guardsStand()) << "a pixel off the screen was written";
+}
+
 // The reference above evaluates the walk at each column or row; here that
 // evaluation is held against the walk stepped literally, on a window of a
 // virtual screen that lies where the walk runs, near the int limits too.
