@@ -67,10 +67,14 @@ bool drawLineClipped(int x1, int y1, int x2, int y2, RgbColor color) {
   if (first > last) return false;
 
   // The walk's state at step first, then the walk itself as drawLine takes it.
-  const Unsigned error = static_cast<Unsigned>(half) +
-                         static_cast<Unsigned>(first) * static_cast<Unsigned>(add);
-  const Wide minorOffset = den == 0 ? 0 : static_cast<Wide>(error / static_cast<Unsigned>(den));
-  Wide num = den == 0 ? 0 : static_cast<Wide>(error % static_cast<Unsigned>(den));
+  Wide minorOffset = 0;
+  Wide num = half;
+  if (first > 0) {
+    const Unsigned error = static_cast<Unsigned>(half) +
+                           static_cast<Unsigned>(first) * static_cast<Unsigned>(add);
+    minorOffset = static_cast<Wide>(error / static_cast<Unsigned>(den));
+    num = static_cast<Wide>(error % static_cast<Unsigned>(den));
+  }
   const Wide mainAt = (xMajor ? x1 : y1) + (xMajor ? sx : sy) * first;
   const Wide minorAt = (xMajor ? y1 : x1) + (xMajor ? sy : sx) * minorOffset;
   const int x = static_cast<int>(xMajor ? mainAt : minorAt);
@@ -82,9 +86,9 @@ bool drawLineClipped(int x1, int y1, int x2, int y2, RgbColor color) {
   const std::ptrdiff_t errorStep = xMajor ? stepY : stepX;
   const Uint32 value = screenPixelValue(color);
   Uint32* pixel = &screenWord(x, y);
-  for (Wide i = first;; ++i) {
+  for (Wide left = last - first;; --left) {
     *pixel = value;
-    if (i == last) break;
+    if (left == 0) break;
     num += add;
     if (num >= den) {
       num -= den;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "framework/draw/clipped_rows.h"
 #include "framework/draw/shapes.h"
@@ -35,6 +36,16 @@ class EllipseRows {
     return dx;
   }
 
+  // The half-width of row dy, given wider, that of a row nearer the centre:
+  // a few steps in from it, or the estimate where the rim falls steeply.
+  Wide narrowed(Wide dy, Wide wider) const {
+    if (dy > ry_) return -1;
+    const Unsigned rowLimit = bSquared_ - square(2 * dy);
+    for (int step = 0; step < 4; ++step, --wider)
+      if (inside(wider, rowLimit)) return wider;
+    return halfWidth(dy);
+  }
+
  private:
   static Unsigned square(Wide value) {
     return static_cast<Unsigned>(value) * static_cast<Unsigned>(value);
@@ -49,51 +60,63 @@ class EllipseRows {
   Unsigned aSquared_, bSquared_;
 };
 
-// The rows of the screen that the ellipse's rows cy - ry to cy + ry reach, as
-// offsets from cy; false when there are none.
-bool visibleRows(Wide cy, Wide ry, Wide* first, Wide* last) {
+// The distances from cy, nearest to farthest, of the rows cy - ry to cy + ry
+// that lie on the screen; false when there are none. Rows are visited by
+// distance, so each half-width follows from the previous one.
+bool visibleDistances(Wide cy, Wide ry, Wide* nearest, Wide* farthest, Wide* first, Wide* last) {
   *first = std::max(-ry, -cy);
   *last = std::min(ry, screenHeight - 1 - cy);
-  return *first <= *last;
+  if (*first > *last) return false;
+  *nearest = *first <= 0 && *last >= 0 ? 0 : std::min(std::abs(*first), std::abs(*last));
+  *farthest = std::max(-*first, *last);
+  return true;
 }
 
 }  // namespace
 
 bool fillEllipse(int cx, int cy, int rx, int ry, RgbColor color) {
   if (!screenReady() || rx < 0 || ry < 0) return false;
+  Wide nearest, farthest, first, last;
+  if (!visibleDistances(cy, ry, &nearest, &farthest, &first, &last)) return false;
   const EllipseRows rows(rx, ry);
-  Wide first, last;
-  if (!visibleRows(cy, ry, &first, &last)) return false;
   const Uint32 value = screenPixelValue(color);
   bool drew = false;
-  for (Wide dy = first; dy <= last; ++dy) {
-    const Wide halfWidth = rows.halfWidth(dy);
-    drew |= fillRowClipped(static_cast<int>(cy + dy), cx - halfWidth, cx + halfWidth, value);
+  Wide halfWidth = rows.halfWidth(nearest);
+  for (Wide d = nearest; d <= farthest; ++d) {
+    if (d > nearest) halfWidth = rows.narrowed(d, halfWidth);
+    if (d >= first && d <= last)
+      drew |= fillRowClipped(static_cast<int>(cy + d), cx - halfWidth, cx + halfWidth, value);
+    if (d > 0 && -d >= first && -d <= last)
+      drew |= fillRowClipped(static_cast<int>(cy - d), cx - halfWidth, cx + halfWidth, value);
   }
   return drew;
 }
 
 bool drawEllipse(int cx, int cy, int rx, int ry, RgbColor color) {
   if (!screenReady() || rx < 0 || ry < 0) return false;
+  Wide nearest, farthest, first, last;
+  if (!visibleDistances(cy, ry, &nearest, &farthest, &first, &last)) return false;
   const EllipseRows rows(rx, ry);
-  Wide first, last;
-  if (!visibleRows(cy, ry, &first, &last)) return false;
   const Uint32 value = screenPixelValue(color);
   bool drew = false;
-  for (Wide dy = first; dy <= last; ++dy) {
-    // The outline is the fill's pixels with a neighbour outside it: beyond
-    // the narrower of the rows above and below (the outer one), or at either
-    // end of the row. That makes it 8-connected and every pixel once.
-    const int y = static_cast<int>(cy + dy);
-    const Wide outer = dy < 0 ? dy - 1 : dy + 1;
-    const Wide halfWidth = rows.halfWidth(dy);
-    const Wide inner = std::min(rows.halfWidth(outer), halfWidth - 1);
+  // The outline is the fill's pixels with a neighbour outside it: beyond the
+  // narrower of the rows above and below (the outer one), or at either end
+  // of the row. That makes it 8-connected and every pixel drawn once.
+  auto drawRow = [&](Wide y, Wide halfWidth, Wide inner) {
     if (inner < 0) {
-      drew |= fillRowClipped(y, cx - halfWidth, cx + halfWidth, value);
+      drew |= fillRowClipped(static_cast<int>(y), cx - halfWidth, cx + halfWidth, value);
     } else {
-      drew |= fillRowClipped(y, cx - halfWidth, cx - inner - 1, value);
-      drew |= fillRowClipped(y, cx + inner + 1, cx + halfWidth, value);
+      drew |= fillRowClipped(static_cast<int>(y), cx - halfWidth, cx - inner - 1, value);
+      drew |= fillRowClipped(static_cast<int>(y), cx + inner + 1, cx + halfWidth, value);
     }
+  };
+  Wide halfWidth = rows.halfWidth(nearest);
+  for (Wide d = nearest; d <= farthest; ++d) {
+    const Wide outer = rows.narrowed(d + 1, halfWidth);
+    const Wide inner = std::min(outer, halfWidth - 1);
+    if (d >= first && d <= last) drawRow(cy + d, halfWidth, inner);
+    if (d > 0 && -d >= first && -d <= last) drawRow(cy - d, halfWidth, inner);
+    halfWidth = outer;
   }
   return drew;
 }
