@@ -89,12 +89,13 @@ bool drawLineClipped(int x1, int y1, int x2, int y2, RgbColor color) {
   for (Wide left = last - first;; --left) {
     *pixel = value;
     if (left == 0) break;
+    // Selects instead of a branch: on a slanted line the error step comes
+    // at no pattern a branch predictor could follow.
     num += add;
-    if (num >= den) {
-      num -= den;
-      pixel += errorStep;
-    }
-    pixel += mainStep;
+    const Wide over = num - den;
+    const bool step = over >= 0;
+    num = step ? over : num;
+    pixel += step ? mainStep + errorStep : mainStep;
   }
   return true;
 }
