@@ -25,6 +25,10 @@ void offsetsOnScreen(Wide start, int sign, int size, Wide* low, Wide* high) {
 
 bool drawLineClipped(int x1, int y1, int x2, int y2, RgbColor color) {
   if (!screenReady()) return false;
+  return drawLineClippedWord(x1, y1, x2, y2, screenPixelValue(color));
+}
+
+bool drawLineClippedWord(int x1, int y1, int x2, int y2, Uint32 value) {
   // drawLine's walk, taken whole: with den = the major difference, add = the
   // minor one and h = den / 2, step i (0 to den) plots the main coordinate
   // start + i and the minor one start + floor((h + i * add) / den). Instead of
@@ -70,10 +74,10 @@ bool drawLineClipped(int x1, int y1, int x2, int y2, RgbColor color) {
   Wide minorOffset = 0;
   Wide num = half;
   if (first > 0) {
-    const Unsigned error = static_cast<Unsigned>(half) +
+    const Unsigned walked = static_cast<Unsigned>(half) +
                            static_cast<Unsigned>(first) * static_cast<Unsigned>(add);
-    minorOffset = static_cast<Wide>(error / static_cast<Unsigned>(den));
-    num = static_cast<Wide>(error % static_cast<Unsigned>(den));
+    minorOffset = static_cast<Wide>(walked / static_cast<Unsigned>(den));
+    num = static_cast<Wide>(walked % static_cast<Unsigned>(den));
   }
   const Wide mainAt = (xMajor ? x1 : y1) + (xMajor ? sx : sy) * first;
   const Wide minorAt = (xMajor ? y1 : x1) + (xMajor ? sy : sx) * minorOffset;
@@ -84,18 +88,21 @@ bool drawLineClipped(int x1, int y1, int x2, int y2, RgbColor color) {
   const std::ptrdiff_t stepY = screenRowWords() * sy;
   const std::ptrdiff_t mainStep = xMajor ? stepX : stepY;
   const std::ptrdiff_t errorStep = xMajor ? stepY : stepX;
-  const Uint32 value = screenPixelValue(color);
   Uint32* pixel = &screenWord(x, y);
+  // The error kept as num - den, in [-den, 0): both of its next values are
+  // one addition away from it. (Masks in place of the choice measured slower:
+  // the step pattern of a line repeats, and branch prediction learns it.)
+  Wide error = num - den;
+  const Wide back = add - den;
+  const std::ptrdiff_t diagonalStep = mainStep + errorStep;
   for (Wide left = last - first;; --left) {
     *pixel = value;
     if (left == 0) break;
-    // Selects instead of a branch: on a slanted line the error step comes
-    // at no pattern a branch predictor could follow.
-    num += add;
-    const Wide over = num - den;
-    const bool step = over >= 0;
-    num = step ? over : num;
-    pixel += step ? mainStep + errorStep : mainStep;
+    const Wide stay = error + add;
+    const Wide stepped = error + back;
+    const bool step = stay >= 0;
+    error = step ? stepped : stay;
+    pixel += step ? diagonalStep : mainStep;
   }
   return true;
 }

@@ -32,4 +32,8 @@ inline bool fillRowClipped(int y, Wide from, Wide to, Uint32 value) {
   return true;
 }
 
+// drawLineClipped with the colour already mapped to its word, for the
+// outlines that draw several lines in one colour; the screen must be ready.
+bool drawLineClippedWord(int x1, int y1, int x2, int y2, Uint32 value);
+
 #endif

@@ -17,10 +17,11 @@ bool fillPolygon(const int* xs, const int* ys, int count, RgbColor color) {
 
 bool drawPolygon(const int* xs, const int* ys, int count, RgbColor color) {
   if (!screenReady() || xs == nullptr || ys == nullptr || count < 1) return false;
+  const Uint32 value = screenPixelValue(color);
   bool drew = false;
   for (int i = 0; i < count; ++i) {
     const int next = i + 1 < count ? i + 1 : 0;
-    drew |= drawLineClipped(xs[i], ys[i], xs[next], ys[next], color);
+    drew |= drawLineClippedWord(xs[i], ys[i], xs[next], ys[next], value);
   }
   return drew;
 }

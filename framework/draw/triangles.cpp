@@ -12,9 +12,11 @@ bool fillTriangle(int x1, int y1, int x2, int y2, int x3, int y3, RgbColor color
 }
 
 bool drawTriangle(int x1, int y1, int x2, int y2, int x3, int y3, RgbColor color) {
+  if (!screenReady()) return false;
+  const Uint32 value = screenPixelValue(color);
   // Each edge is drawn even when an earlier one drew nothing.
-  const bool first = drawLineClipped(x1, y1, x2, y2, color);
-  const bool second = drawLineClipped(x2, y2, x3, y3, color);
-  const bool third = drawLineClipped(x3, y3, x1, y1, color);
+  const bool first = drawLineClippedWord(x1, y1, x2, y2, value);
+  const bool second = drawLineClippedWord(x2, y2, x3, y3, value);
+  const bool third = drawLineClippedWord(x3, y3, x1, y1, value);
   return first || second || third;
 }
