@@ -1,6 +1,7 @@
 // The pixel-graphics framework: one header for every public name.
 //
-//   display  video surface, pixels, whole-buffer copies, events, keys, mouse and time
+//   display  video surface, pixels, whole-buffer copies, events, keys, mouse and time;
+//            the frame loop (per-frame input, steady frame rate), scaled screens, full screen
 //   draw     spans, lines, rectangles, circles, disks, line clipping; triangles, polygons,
 //            ellipses, flood fill, clipped lines, rectangles and circles, blended pixels
 //   color    colour records and arithmetic, RGB/HSL/HSV conversion, blending
@@ -18,6 +19,8 @@
 #include "framework/color/blending.h"
 #include "framework/display/display.h"
 #include "framework/display/input.h"
+#include "framework/display/frame_loop.h"
+#include "framework/display/scaled_screen.h"
 #include "framework/draw/draw.h"
 #include "framework/draw/shapes.h"
 #include "framework/image/bitmap.h"

@@ -1,4 +1,5 @@
 #include "framework/color/blending.h"
+#include "framework/color/fields.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,17 +22,10 @@ std::int32_t addChannel(std::int32_t a, std::int32_t b) {
 
 RgbColor mixColors(RgbColor a, RgbColor b, int amount) {
   amount = std::clamp(amount, 0, 255);
-  RgbColor mixed;
-  mixed.r = mixChannel(a.r, b.r, amount);
-  mixed.g = mixChannel(a.g, b.g, amount);
-  mixed.b = mixChannel(a.b, b.b, amount);
-  return mixed;
+  return withFields<RgbColor>(mixChannel(a.r, b.r, amount), mixChannel(a.g, b.g, amount),
+                              mixChannel(a.b, b.b, amount));
 }
 
 RgbColor addColorsClamped(RgbColor a, RgbColor b) {
-  RgbColor sum;
-  sum.r = addChannel(a.r, b.r);
-  sum.g = addChannel(a.g, b.g);
-  sum.b = addChannel(a.b, b.b);
-  return sum;
+  return withFields<RgbColor>(addChannel(a.r, b.r), addChannel(a.g, b.g), addChannel(a.b, b.b));
 }
