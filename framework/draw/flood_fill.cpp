@@ -2,6 +2,10 @@
 #include <climits>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "framework/draw/clipped_rows.h"
 #include "framework/draw/shapes.h"
 
@@ -13,9 +17,23 @@ struct Segment {
   int y, left, right, direction;
 };
 
-// The first x from `from` up to limit (excluded) whose word differs from old.
-int endOfRun(const Uint32* row, int from, int limit, Uint32 old) {
-  return static_cast<int>(std::find_if(row + from, row + limit, [old](Uint32 w) { return w != old; }) - row);
+// Stores value over the run of old words from `from` on, up to limit
+// (excluded); returns where the run ends. One pass, four words at a time
+// where SSE2 is there: a fill of a wide open area costs little more than
+// storing its words.
+int fillRunRight(Uint32* row, int from, int limit, Uint32 old, Uint32 value) {
+  int x = from;
+#ifdef __SSE2__
+  const __m128i olds = _mm_set1_epi32(static_cast<int>(old));
+  const __m128i values = _mm_set1_epi32(static_cast<int>(value));
+  for (; x + 4 <= limit; x += 4) {
+    auto* words = reinterpret_cast<__m128i*>(row + x);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(words), olds)) != 0xFFFF) break;
+    _mm_storeu_si128(words, values);
+  }
+#endif
+  for (; x < limit && row[x] == old; ++x) row[x] = value;
+  return x;
 }
 
 // The first x from `from` up to last (included) whose word is old; last + 1 when none.
@@ -71,8 +89,8 @@ int floodFill(int x, int y, RgbColor color) {
       left = at;
     }
     while (true) {
-      const int end = endOfRun(words, at, screenWidth, old);
-      if (end > at) fillRun(words, at, end - 1);
+      const int end = fillRunRight(words, at, screenWidth, old, value);
+      changed += end - at;
       push(row, left, end - 1, direction);
       if (end > segment.right + 1) push(row, segment.right + 1, end - 1, -direction);
       at = nextOld(words, end + 1, segment.right, old);
