@@ -5,12 +5,13 @@
 //   draw     spans, lines, rectangles, circles, disks, line clipping; triangles, polygons,
 //            ellipses, flood fill, clipped lines, rectangles and circles, blended pixels
 //   color    colour records and arithmetic, RGB/HSL/HSV conversion, blending
-//   image    BMP loading into pixel or colour arrays, over a fallback pattern
+//   image    BMP and image loading (PNG, JPEG, GIF, ...) into pixel or colour arrays,
+//            image drawing opaque, keyed or blended
 //   text     8x8 glyph table, text and number printing, typed keys, blocking input
 //   math     three-component vectors, 3x3 matrices, rotation and angle helpers
 //   camera   a viewpoint that projects world points onto the screen
 //
-// Depends on SDL 1.2.
+// Depends on SDL 1.2, SDL_image 1.2 and libpng.
 #ifndef FRAMEWORK_FRAMEWORK_H
 #define FRAMEWORK_FRAMEWORK_H
 
@@ -24,6 +25,7 @@
 #include "framework/draw/draw.h"
 #include "framework/draw/shapes.h"
 #include "framework/image/bitmap.h"
+#include "framework/image/image.h"
 #include "framework/text/glyph_table.h"
 #include "framework/text/text.h"
 #include "framework/text/numbers.h"

@@ -47,11 +47,18 @@ Size declaredSize(const std::uint8_t* data, std::size_t size) {
   return {clampSide(word(18)), clampSide(word(22))};
 }
 
-// The image as SDL decodes it, read pixel by pixel.
+// The image as SDL decodes it, read pixel by pixel. An uncompressed 32-bit
+// image has its colours in fixed bytes, whatever masks SDL reads for it.
 class Reference {
  public:
-  Reference() : surface_(SDL_LoadBMP(fileName.c_str())) {
+  Reference(const std::uint8_t* data, std::size_t size) : surface_(SDL_LoadBMP(fileName.c_str())) {
     require(surface_ != nullptr, "SDL decodes the file that the loaders read");
+    auto field = [&](std::size_t at, int bytes) {
+      std::uint32_t value = 0;
+      for (int k = 0; k < bytes && at + k < size; ++k) value |= static_cast<std::uint32_t>(data[at + k]) << (8 * k);
+      return value;
+    };
+    fixedLayout_ = field(14, 4) != 12 && field(28, 2) == 32 && field(30, 4) == 0;
   }
   ~Reference() { SDL_FreeSurface(surface_); }
   Reference(const Reference&) = delete;
@@ -73,12 +80,8 @@ class Reference {
     return value;
   }
 
-  // The bits of a pixel that hold its colour channels.
-  std::uint32_t colourBits() const {
-    return surface_->format->Rmask | surface_->format->Gmask | surface_->format->Bmask;
-  }
-
   RgbColor color(std::uint32_t pixel) const {
+    if (fixedLayout_) return intToRgb(pixel);
     Rgb8Color color;
     SDL_GetRGB(pixel, surface_->format, &color.r, &color.g, &color.b);
     return RgbColor(color);
@@ -86,6 +89,7 @@ class Reference {
 
  private:
   SDL_Surface* surface_;
+  bool fixedLayout_;
 };
 
 struct Loaded {
@@ -128,8 +132,8 @@ void check(const Loaded& loaded, const Reference* image) {
       const std::size_t i = static_cast<std::size_t>(x) * height + y;
       if (x < columns && y < rows) {
         const std::uint32_t pixel = image->pixel(x, y);
-        require(static_cast<std::uint32_t>(loaded.pixels[i]) == (pixel & image->colourBits()),
-                "the image's colour bits are loaded");
+        require(static_cast<std::uint32_t>(loaded.pixels[i]) == pixel,
+                "the image's raw pixel values are loaded, the fourth byte included");
         require(loaded.colors[i] == image->color(pixel), "the image's colours are loaded");
       } else {
         require(loaded.pixels[i] == patternPixels[i], "the pixel pattern stands outside the image");
@@ -172,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "the area's size does not change whether a file loads");
     anyLoaded = anyLoaded || loaded.pixelsResult != 0;
   }
-  std::unique_ptr<Reference> image = anyLoaded ? std::make_unique<Reference>() : nullptr;
+  std::unique_ptr<Reference> image = anyLoaded ? std::make_unique<Reference>(data, size) : nullptr;
   for (const Loaded& loaded : results) check(loaded, image.get());
   return 0;
 }
