@@ -8,9 +8,8 @@ namespace {
 
 using Unsigned = std::uint64_t;
 
-// The steps i of the walk on which a coordinate start + sign * offset(i)
-// lies in 0 to size - 1, for offset(i) taking the values low to high: the
-// offsets are found first, 64-bit throughout.
+// The offsets, low to high, for which start + sign * offset lies in 0 to
+// size - 1, in 64 bits.
 void offsetsOnScreen(Wide start, int sign, int size, Wide* low, Wide* high) {
   if (sign > 0) {
     *low = -start;

@@ -11,8 +11,8 @@
 
 namespace {
 
-// A run of row y - direction from left to right, already filled, whose
-// neighbours in row y are still to be looked at.
+// A run of row y from left to right, already filled, whose neighbours in
+// row y + direction are still to be looked at.
 struct Segment {
   int y, left, right, direction;
 };
