@@ -19,4 +19,11 @@ void setImageError(const char* fileName, const std::string& reason) {
 
 void setOpenError(const char* fileName) { lastError = "cannot open " + shown(fileName); }
 
+// An empty area needs no array, so a null one is fine there.
+bool missingDestination(const char* fileName, const void* destination, int width, int height) {
+  if (destination != nullptr || width <= 0 || height <= 0) return false;
+  setImageError(fileName, "no array to load into (a null pointer)");
+  return true;
+}
+
 const char* imageError() { return lastError.c_str(); }

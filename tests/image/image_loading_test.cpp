@@ -231,6 +231,35 @@ TEST(ImageSize, LeavesTheOutputsWhenTheFileCannotBeRead) {
   EXPECT_FALSE(imageSize(nullptr, &w, &h));
 }
 
+// A null array or size pointer is a mistake to report, not a crash; an empty area needs no array.
+TEST(ImageError, NullArraysAndSizePointersAreRefusedWithAReason) {
+  writeBmp("null.bmp", 4, 3, 24);
+  const char* const reason = "null.bmp: no array to load into (a null pointer)";
+  struct Case {
+    const char* file;
+    int (*load)(const char*, int, int);
+  };
+  const Case cases[] = {
+      {"null.bmp", [](const char* f, int w, int h) { return loadImagePixels(f, nullptr, w, h); }},
+      {"null.bmp", [](const char* f, int w, int h) { return loadImageColors(f, nullptr, w, h); }},
+      {"null.bmp", [](const char* f, int w, int h) {
+         return loadBitmapPixels(f, static_cast<std::int32_t*>(nullptr), w, h);
+       }},
+      {"null.bmp", [](const char* f, int w, int h) { return loadBitmapColors(f, nullptr, w, h); }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.load(c.file, 4, 3), 0);
+    EXPECT_STREQ(imageError(), reason);
+    EXPECT_EQ(c.load(c.file, 0, 3), 1);
+    EXPECT_STREQ(imageError(), "");
+  }
+  int w = -5;
+  EXPECT_FALSE(imageSize("null.bmp", &w, nullptr));
+  EXPECT_STREQ(imageError(), "null.bmp: no place to store the size (a null pointer)");
+  EXPECT_FALSE(imageSize("null.bmp", nullptr, &w));
+  EXPECT_EQ(w, -5);
+}
+
 TEST(LoadImage, ReadsTheBitmapsTheBitmapLoadersReadTheSame) {
   // A 24-bit file: the same colours, with alpha 255.
   writeBmp("same.bmp", 9, 7, 24);
