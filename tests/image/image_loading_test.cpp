@@ -79,11 +79,11 @@ const Format formats[] = {
     {"deep.png", Picture::alpha, "-depth 16", "PNG64"},
     {"deep_rgb.png", Picture::opaque, "-depth 16", "PNG48"},
     {"transparent.gif", Picture::fewColours, "", "GIF"},
-    // ImageMagick's TGA files say their rows go bottom-up unless told
-    // otherwise, yet store the top row first (and read their own files back
-    // that way); these say top-down, as they are stored.
+    // TGA rows go bottom-up unless the file says top-down: both ways, both codings.
     {"plain.tga", Picture::alpha, "-orient TopLeft -compress None", "TGA"},
     {"rle.tga", Picture::alpha, "-orient TopLeft -compress RLE", "TGA"},
+    {"bottom_up.tga", Picture::alpha, "-compress None", "TGA"},
+    {"bottom_up_rle.tga", Picture::alpha, "-compress RLE", "TGA"},
     {"palette.bmp", Picture::fewColours, "-alpha off -type Palette", "BMP3"},
     {"palette_rle.bmp", Picture::fewColours, "-alpha off -type Palette -compress RLE", "BMP3"},
     {"rgb555.bmp", Picture::opaque, "-alpha off -define bmp:subtype=RGB555", "BMP"},
