@@ -28,7 +28,7 @@ TMPDIR=$work
 export TMPDIR
 
 failed=""
-for target in bitmap draw values image_decode image_draw; do
+for target in bitmap draw values shapes image_decode image_draw; do
   # New inputs go to a scratch folder; the committed seeds stay untouched.
   mkdir "$work/$target"
   log=$work/$target.log

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "../reference/shapes_reference.h"
 #include "../support/pixels.h"
 
 // The colour every drawing test uses. Its channels (300, 12, 333) lie beyond
@@ -41,6 +42,32 @@ class PlotGrid {
  private:
   std::vector<bool> plotted_;  // Column-major, like the order of a PixelSet
 };
+
+// For its lifetime, the screen globals point at a screen of the same size in
+// the middle of a larger buffer whose border words hold a guard value, so
+// that a write just off the screen shows instead of landing unseen.
+class GuardedScreen {
+ public:
+  GuardedScreen();
+  ~GuardedScreen();
+  GuardedScreen(const GuardedScreen&) = delete;
+  GuardedScreen& operator=(const GuardedScreen&) = delete;
+  bool guardsStand() const;  // True when every border word still holds the guard value
+
+ private:
+  std::vector<std::uint32_t> words_;
+  SDL_Surface* surface_;
+  SDL_Surface* screen_;
+};
+
+// What a reference draws into a grid the size of the screen, as a pixel set.
+template <typename Reference>
+PixelSet referencePixels(Reference reference) {
+  ReferenceGrid grid(screenWidth, screenHeight);
+  reference(grid);
+  const auto plotted = grid.plotted();
+  return PixelSet(plotted.begin(), plotted.end());
+}
 
 // Inserts (x, y) as setPixel writes it: each coordinate wrapped around its axis.
 void plotWrapped(PixelSet& pixels, std::int64_t x, std::int64_t y);
