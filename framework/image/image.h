@@ -18,7 +18,8 @@ bool imageSize(const char* fileName, int* width, int* height);
 int loadImagePixels(const char* fileName, std::int32_t* destination, int width, int height);
 // Loads an image into width x height colours over the fallback pattern; 1 on success, 0 on failure.
 int loadImageColors(const char* fileName, RgbColor* destination, int width, int height);
-// Why the last load or size query failed, naming the file; empty after a success.
+// Why the last load or size query failed, naming the file; empty after a success. The text
+// lives in one buffer for the whole run: a pointer taken earlier reads the latest reason.
 const char* imageError();
 
 // Drawing images: each clips to the screen and returns false when nothing of the image lies on

@@ -260,6 +260,21 @@ TEST(ImageError, NullArraysAndSizePointersAreRefusedWithAReason) {
   EXPECT_EQ(w, -5);
 }
 
+// A pointer taken before a load still reads the reason after it: printf("%d %s", load(...),
+// imageError()) may call imageError first.
+TEST(ImageError, APointerTakenEarlierReadsTheLatestReason) {
+  std::vector<std::int32_t> pixels(4);
+  const char* const early = imageError();
+  const std::string longName = std::string(300, 'x') + ".png";
+  EXPECT_EQ(loadImagePixels(longName.c_str(), pixels.data(), 2, 2), 0);
+  EXPECT_EQ(imageError(), early);
+  EXPECT_EQ(std::string(early), "cannot open " + longName);
+  const std::string tooLong(20000, 'y');
+  EXPECT_FALSE(imageSize(tooLong.c_str(), nullptr, nullptr));
+  EXPECT_EQ(std::string(early).rfind(std::string(100, 'y') , 0), 0u);
+  EXPECT_LT(std::string(early).size(), tooLong.size());
+}
+
 TEST(LoadImage, ReadsTheBitmapsTheBitmapLoadersReadTheSame) {
   // A 24-bit file: the same colours, with alpha 255.
   writeBmp("same.bmp", 9, 7, 24);
