@@ -23,7 +23,7 @@ trap 'rm -rf "$small"' EXIT
 shot() {
   (cd "$2" && SDL_VIDEODRIVER=dummy SCREENSHOT_FILE="${5:-$images/$1.png}" SCREENSHOT_KEYS="$3" \
     SCREENSHOT_DELAY_MS="$4" timeout 60 "$build/shots/$1" >/dev/null)
-  [ -n "${5:-}" ] || echo "$images/$1.png"
+  [ -n "${5:-}" ] || echo "docs/images/$1.png"
 }
 
 # shot_enlarged NAME FOLDER KEYS DELAY_MS SCALE: as shot, for a scaled screen. saveScreenshot
@@ -33,7 +33,7 @@ shot() {
 shot_enlarged() {
   shot "$1" "$2" "$3" "$4" "$small/$1.png"
   convert "$small/$1.png" -sample "$5" -strip -define png:exclude-chunk=date,time "$images/$1.png"
-  echo "$images/$1.png"
+  echo "docs/images/$1.png"
 }
 
 return_key=$(printf '\r')
