@@ -53,12 +53,12 @@ void convertColors(FuzzedDataProvider& input) {
 void printReals(FuzzedDataProvider& input) {
   const double value = consumeDouble(input);
   const int decimals = consumeInt(input, 20);
-  const int x = consumeInt(input, 1000);
-  const int y = consumeInt(input, 1000);
+  const int x = consumeInt(input, 200);
+  const int y = consumeInt(input, 200);
   const bool withBackground = input.ConsumeBool();
   const bool signCell = input.ConsumeBool();
-  // The padding is bounded only to keep each run short.
-  const int minLength = input.ConsumeIntegralInRange(-8, 300);
+  // The padding is bounded only to keep each run short: a few wraps of the screen.
+  const int minLength = input.ConsumeIntegralInRange(-8, 64);
   printReal(value, decimals, x, y, RgbColor(255, 255, 255), withBackground, RgbColor(0, 0, 40),
             signCell, minLength);
 }
@@ -100,7 +100,8 @@ void projectPoints(FuzzedDataProvider& input) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
-  openScreen(640, 400, false, "fuzz");
+  // Small, so that printing pads and wraps within a few cells.
+  openScreen(64, 48, false, "fuzz");
   return 0;
 }
 

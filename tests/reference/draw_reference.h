@@ -22,6 +22,7 @@ class ReferenceCanvas {
   void plotWrapped(std::int64_t x, std::int64_t y);        // Each coordinate wrapped around its axis
   std::uint32_t word(int x, int y) const { return words_[index(x, y)]; }
   const std::uint32_t* row(int y) const { return &words_[index(0, y)]; }
+  std::uint32_t* row(int y) { return &words_[index(0, y)]; }
 
  private:
   std::size_t index(std::int64_t x, std::int64_t y) const {

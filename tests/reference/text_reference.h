@@ -1,0 +1,19 @@
+// Plain reference of glyph and text drawing: every glyph pixel plotted one by
+// one as setPixel would plot it, the cursor moved cell by cell. Shared by the
+// fuzz targets; no test framework here.
+#ifndef TESTS_REFERENCE_TEXT_REFERENCE_H
+#define TESTS_REFERENCE_TEXT_REFERENCE_H
+
+#include <cstdint>
+
+#include "draw_reference.h"
+
+// The glyph's ink in foreground, and its blank pixels in background when asked.
+void referenceGlyph(ReferenceCanvas& canvas, unsigned char code, int x, int y,
+                    std::uint32_t foreground, bool withBackground, std::uint32_t background);
+// The text's glyphs, then blank cells up to minLength; returns the text cursor code.
+int referenceText(ReferenceCanvas& canvas, const char* text, int x, int y,
+                  std::uint32_t foreground, bool withBackground, std::uint32_t background,
+                  int minLength);
+
+#endif
