@@ -27,7 +27,7 @@ int wrapCoordinate(int value, int size) {
   return wrapped;
 }
 
-bool hasPixels() { return screenWidth > 0 && screenHeight > 0; }
+bool hasPixels() { return screenSurface != nullptr && screenWidth > 0 && screenHeight > 0; }
 
 Uint32* pixelAddress(int x, int y) {
   return &screenWord(wrapCoordinate(x, screenWidth), wrapCoordinate(y, screenHeight));
@@ -95,21 +95,30 @@ void openScreen(int width, int height, bool fullscreen, const char* caption) {
   SDL_WM_SetCaption(caption, nullptr);
 }
 
+// Before openScreen there is no surface: every routine below does nothing,
+// or returns black, 0 or false.
 void lockScreen() {
+  if (screenSurface == nullptr) return;
   if (SDL_MUSTLOCK(screenSurface)) SDL_LockSurface(screenSurface);
 }
 
 void unlockScreen() {
+  if (screenSurface == nullptr) return;
   if (SDL_MUSTLOCK(screenSurface)) SDL_UnlockSurface(screenSurface);
 }
 
-void presentScreen() { SDL_UpdateRect(screenSurface, 0, 0, 0, 0); }
+void presentScreen() {
+  if (screenSurface == nullptr) return;
+  SDL_UpdateRect(screenSurface, 0, 0, 0, 0);
+}
 
 void clearScreen(RgbColor color) {
+  if (screenSurface == nullptr) return;
   SDL_FillRect(screenSurface, nullptr, static_cast<Uint32>(rgbToInt(color)));
 }
 
 Uint32 screenPixelValue(RgbColor color) {
+  if (screenSurface == nullptr) return 0;
   return SDL_MapRGB(screenSurface->format, static_cast<Uint8>(color.r),
                     static_cast<Uint8>(color.g), static_cast<Uint8>(color.b));
 }
@@ -153,6 +162,7 @@ bool insideScreen(int x, int y) {
 }
 
 bool saveScreenshot(const char* fileName) {
+  if (screenSurface == nullptr) return false;
   // Write to a private file beside the target and rename it into place, so a
   // failed write never leaves a half-written file under the requested name.
   std::string temporary = std::string(fileName) + ".XXXXXX";

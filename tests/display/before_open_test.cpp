@@ -1,0 +1,133 @@
+// Every routine called before openScreen, in a program that never opens it:
+// each one does nothing or returns its failure value (false, 0, black), none
+// crashes, and the input routines return at once. An alarm ends the test if
+// one of them hangs.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "demo/fps_counter.h"
+#include "demo/tunnel.h"
+#include "framework/framework.h"
+
+namespace {
+
+const RgbColor ink(200, 100, 50);
+
+bool black(RgbColor color) { return color.r == 0 && color.g == 0 && color.b == 0; }
+
+bool fileExists(const std::string& name) {
+  std::FILE* file = std::fopen(name.c_str(), "rb");
+  if (file != nullptr) std::fclose(file);
+  return file != nullptr;
+}
+
+double fixedClock() { return 5000.0; }
+
+struct Case {
+  const char* routine;
+  std::function<bool()> behaves;  // Runs the routine; true when its result is the expected one
+};
+
+TEST(BeforeOpenScreen, EveryRoutineDoesNothingOrFails) {
+  alarm(20);
+  std::int32_t buffer[16] = {};
+  std::uint32_t unsignedBuffer[16] = {};
+  const std::string screenshot = testing::TempDir() + "before_open.bmp";
+  const Case cases[] = {
+      // Display
+      {"lockScreen", [] { lockScreen(); return true; }},
+      {"unlockScreen", [] { unlockScreen(); return true; }},
+      {"presentScreen", [] { presentScreen(); return true; }},
+      {"clearScreen", [] { clearScreen(ink); return true; }},
+      {"screenPixelValue", [] { return screenPixelValue(ink) == 0; }},
+      {"setPixel then getPixel", [] { setPixel(3, 4, ink); return black(getPixel(3, 4)); }},
+      {"getPixel far off", [] { return black(getPixel(-7, 1 << 30)); }},
+      {"blitBuffer", [&] { blitBuffer(buffer); return true; }},
+      {"blitBuffer unsigned", [&] { blitBuffer(unsignedBuffer); return true; }},
+      {"insideScreen", [] { return !insideScreen(0, 0); }},
+      {"saveScreenshot",
+       [&] { return !saveScreenshot(screenshot.c_str()) && !fileExists(screenshot); }},
+      // Events, keys and time that need no event
+      {"quitRequested", [] { return !quitRequested(); }},
+      {"readKeyState", [] { readKeyState(); return true; }},
+      {"readMouse", [] { int x = 0, y = 0; readMouse(&x, &y); return true; }},
+      {"readMouseButtons",
+       [] {
+         int x = 0, y = 0;
+         bool left = true, right = true;
+         readMouseButtons(&x, &y, &left, &right);
+         return !left && !right;
+       }},
+      {"ticksNow", [] { return ticksNow() >= 0.0; }},
+      // Drawing
+      {"drawHorizontalLine", [] { return !drawHorizontalLine(0, 0, 5, ink); }},
+      {"drawVerticalLine", [] { return !drawVerticalLine(0, 0, 5, ink); }},
+      {"drawLine", [] { return !drawLine(0, 0, 0, 0, ink); }},
+      {"fillRect", [] { return !fillRect(0, 0, 0, 0, ink); }},
+      {"drawCircle", [] { return !drawCircle(0, 0, 0, ink); }},
+      {"drawDisk", [] { return !drawDisk(0, 0, 0, ink); }},
+      {"drawDisk huge", [] { return !drawDisk(0, 0, 1 << 30, ink); }},
+      {"regionCode", [] { return regionCode(0, 0) != 0; }},
+      {"clipLine",
+       [] {
+         int x1 = 7, y1 = 7, x2 = 7, y2 = 7;
+         return !clipLine(-5, -5, 5, 5, &x1, &y1, &x2, &y2) && x1 == 0 && y1 == 0 && x2 == 0 &&
+                y2 == 0;
+       }},
+      // Text
+      {"drawGlyph", [] { drawGlyph('A', 0, 0, ink, true, ink); return true; }},
+      {"printChar", [] { return printChar('A', 0, 0, ink, true, ink) == 1; }},
+      {"printText", [] { return printText("text", 0, 0, ink, true, ink, 0) == 0; }},
+      {"printText padded", [] { return printText("", 0, 0, ink, true, ink, 1 << 30) == 0; }},
+      {"printInt", [] { return printInt(-42, 0, 0, ink, true, ink, true, 8) == 0; }},
+      {"printUnsigned", [] { return printUnsigned(42, 0, 0, ink, false, ink, true, 8) == 0; }},
+      {"printReal", [] { return printReal(3.25, 2, 0, 0, ink, true, ink, false, 8) == 0; }},
+      {"readTypedChar", [] { return readTypedChar() == 0; }},
+      {"readTypedDigit", [] { return readTypedDigit() == -1; }},
+      {"inputCharacter", [] { return inputCharacter("?", 0, 0, ink, true, ink) == 0; }},
+      {"inputText",
+       [] {
+         char text[4] = {'a', 'b', 'c', 'd'};
+         inputText(text, 4, "?", 0, 0, ink, true, ink);
+         return text[0] == 0 && text[3] == 0;
+       }},
+      {"inputNumber", [] { return inputNumber("?", 0, 0, ink, true, ink) == 0.0; }},
+      // Image loading needs no screen: the pattern is painted, a missing file fails.
+      {"loadBitmapPixels",
+       [] {
+         std::int32_t area[16] = {};
+         return loadBitmapPixels("no such file.bmp", area, 16, 1) == 0 && area[9] == 255;
+       }},
+      {"loadBitmapColors",
+       [] {
+         RgbColor area[16];
+         return loadBitmapColors("no such file.bmp", area, 16, 1) == 0 &&
+                area[9] == RgbColor(255, 0, 255);
+       }},
+      // Projection: no point is visible on a screen of no pixels.
+      {"Camera::project",
+       [] {
+         const Camera camera;
+         int x = 0, y = 0;
+         return !camera.project(Vector3D(0, 0, 5), x, y);
+       }},
+      // The demo's helpers that touch the screen
+      {"fpsDrawingStep", [] { fpsDrawingStep(fixedClock); fpsDrawingStep(fixedClock); return true; }},
+      {"composeFrame", [] { composeFrame(); return true; }},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(c.behaves()) << c.routine;
+  EXPECT_EQ(screenSurface, nullptr);
+  alarm(0);
+}
+
+TEST(BeforeOpenScreenDeathTest, EndProgramStillEndsWithStatusOne) {
+  EXPECT_EXIT(endProgram(), testing::ExitedWithCode(1), "");
+}
+
+}  // namespace
