@@ -23,14 +23,14 @@ class Writer {
 
 // A field that is honest most of the time and otherwise any value.
 std::uint32_t fieldOr(FuzzedDataProvider& input, std::uint32_t honest, bool& stillHonest) {
-  if (input.ConsumeIntegralInRange(0, 3) != 0) return honest;
+  if (input.ConsumeIntegralInRange(0, 3) != 3) return honest;
   stillHonest = false;
   return input.ConsumeIntegral<std::uint32_t>();
 }
 
 // A side of a few pixels, or, now and then, any value at all.
 std::int32_t consumeSide(FuzzedDataProvider& input, int low, int high, bool& honest) {
-  if (input.ConsumeIntegralInRange(0, 15) != 0) return input.ConsumeIntegralInRange(low, high);
+  if (input.ConsumeIntegralInRange(0, 31) != 31) return input.ConsumeIntegralInRange(low, high);
   honest = false;
   return input.ConsumeIntegral<std::int32_t>();
 }
@@ -47,18 +47,25 @@ BuiltBmp buildBmp(FuzzedDataProvider& input) {
   static const std::uint32_t infoSizes[] = {40, 40, 40, 12, 52, 56, 64, 108, 124};
   const std::uint32_t infoSize = input.PickValueInArray(infoSizes);
   const bool core = infoSize == 12;
-  static const std::uint16_t bitCounts[] = {24, 32, 24, 32, 1, 4, 8, 16};
-  std::uint32_t bits = input.PickValueInArray(bitCounts);
-  if (input.ConsumeIntegralInRange(0, 31) == 0) bits = input.ConsumeIntegral<std::uint16_t>();
-  // Mostly plain rows, then bit fields, the run-length kinds and any value.
-  static const std::uint32_t compressions[] = {0, 0, 0, 3, 3, 1, 2, 4, 5, 6};
-  std::uint32_t compression = core ? 0 : input.PickValueInArray(compressions);
-  if (input.ConsumeIntegralInRange(0, 31) == 0) compression = input.ConsumeIntegral<std::uint32_t>();
+  // Three files in four are of the kinds the loaders take, uncompressed or
+  // with bit fields; the rest any bit count and compression SDL knows, or any value.
+  std::uint32_t bits, compression;
+  if (input.ConsumeIntegralInRange(0, 3) != 3) {
+    bits = input.ConsumeBool() ? 24 : 32;
+    compression = core || input.ConsumeIntegralInRange(0, 3) != 3 ? 0 : 3;
+  } else {
+    static const std::uint16_t bitCounts[] = {1, 4, 8, 16, 24, 32};
+    static const std::uint32_t compressions[] = {0, 1, 2, 3, 4, 5, 6};
+    bits = input.PickValueInArray(bitCounts);
+    compression = core ? 0 : input.PickValueInArray(compressions);
+    if (input.ConsumeIntegralInRange(0, 7) == 0) bits = input.ConsumeIntegral<std::uint16_t>();
+    if (input.ConsumeIntegralInRange(0, 7) == 0) compression = input.ConsumeIntegral<std::uint32_t>();
+  }
   if ((bits != 24 && bits != 32) || (compression != 0 && !(compression == 3 && bits == 32)))
     honest = false;
 
   built.width = consumeSide(input, 0, 20, honest);
-  built.height = consumeSide(input, -20, 20, honest);
+  built.height = consumeSide(input, core ? 0 : -20, 20, honest);
   if (built.width < 1 || built.height == 0) honest = false;
   if (core) {
     // The core header has unsigned 16-bit sizes, so no top-down rows.
@@ -116,18 +123,20 @@ BuiltBmp buildBmp(FuzzedDataProvider& input) {
 
   // The pixels start where they are said to, after a gap, or anywhere.
   std::uint32_t offset = static_cast<std::uint32_t>(bytes.size());
-  switch (input.ConsumeIntegralInRange(0, 7)) {
-    case 0: {
+  switch (input.ConsumeIntegralInRange(0, 15)) {
+    case 13: {
       const int gap = input.ConsumeIntegralInRange(1, 64);
       bytes.insert(bytes.end(), gap, 0);
       offset += gap;
+      // SDL reads the masks of a plain 32-bit image from the gap: then it must hold them.
+      if (bits == 32 && compression == 0 && gap < 12) honest = false;
       break;
     }
-    case 1:
+    case 14:
       offset = input.ConsumeIntegral<std::uint32_t>() % 512;
       honest = false;
       break;
-    case 2:
+    case 15:
       offset = input.ConsumeIntegral<std::uint32_t>();
       honest = false;
       break;
@@ -146,7 +155,7 @@ BuiltBmp buildBmp(FuzzedDataProvider& input) {
   const std::vector<std::uint8_t> pixels = input.ConsumeBytes<std::uint8_t>(needed);
   bytes.insert(bytes.end(), pixels.begin(), pixels.end());
   for (std::int64_t k = pixels.size(); k < needed; ++k) bytes.push_back(static_cast<std::uint8_t>(k * 37));
-  if (!input.ConsumeBool() && input.remaining_bytes() > 0) {
+  if (input.ConsumeIntegralInRange(0, 15) == 15) {
     const std::size_t cut = input.ConsumeIntegralInRange<std::size_t>(0, bytes.size());
     if (cut > 0) honest = false;
     bytes.resize(bytes.size() - cut);
