@@ -14,7 +14,7 @@
 #include <cstring>
 #include <limits>
 
-#include "framework/color/color.h"
+#include "framework/color/fields.h"
 
 // Ends the run as a crash, naming the property that failed.
 inline void require(bool holds, const char* property) {
@@ -70,11 +70,11 @@ inline double consumeDouble(FuzzedDataProvider& input) {
 
 // A colour whose channels are any 32-bit values.
 inline RgbColor consumeColor(FuzzedDataProvider& input) {
-  RgbColor color;
-  color.r = consumeInt(input, 300);
-  color.g = consumeInt(input, 300);
-  color.b = consumeInt(input, 300);
-  return color;
+  // One after the other: the order in which they are taken from the input counts.
+  const std::int32_t r = consumeInt(input, 300);
+  const std::int32_t g = consumeInt(input, 300);
+  const std::int32_t b = consumeInt(input, 300);
+  return withFields<RgbColor>(r, g, b);
 }
 
 #endif

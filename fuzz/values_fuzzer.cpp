@@ -34,12 +34,9 @@ void convertColors(FuzzedDataProvider& input) {
     require(!inRange || (inByteRange(x) && inByteRange(y) && inByteRange(z)),
             "fields in 0-255 convert to fields in 0-255");
   };
-  RgbColor rgb;
-  rgb.r = a, rgb.g = b, rgb.b = c;
-  HslColor hsl;
-  hsl.h = a, hsl.s = b, hsl.l = c;
-  HsvColor hsv;
-  hsv.h = a, hsv.s = b, hsv.v = c;
+  const RgbColor rgb = withFields<RgbColor>(a, b, c);
+  const HslColor hsl = withFields<HslColor>(a, b, c);
+  const HsvColor hsv = withFields<HsvColor>(a, b, c);
   const HslColor toHsl = rgbToHsl(rgb);
   requireInRange(toHsl.h, toHsl.s, toHsl.l);
   const HsvColor toHsv = rgbToHsv(rgb);

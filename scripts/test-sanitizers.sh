@@ -44,43 +44,6 @@ export GTEST_FILTER
   ctest --output-on-failure -j "$jobs" -L e2e)
 unset GTEST_FILTER
 
-tunnel=$(pwd -P)/$build/demo/tunnel
-texture=$(pwd -P)/$build/demo/tex99.bmp
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-# Runs the demo in folder $1 for a while and ends it with SIGINT, which SDL
-# turns into a quit request: exit status 0, the greeting, nothing else.
-run_demo() {
-  (
-    cd "$1"
-    # A background job starts with SIGINT ignored; the default disposition
-    # lets SDL install its handler, as for a program started by hand.
-    env --default-signal=INT "$tunnel" > out.txt 2> err.txt &
-    pid=$!
-    sleep "$seconds"
-    kill -INT "$pid"
-    for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
-      kill -KILL "$pid"
-      echo "demo in $1: still running 20 s after SIGINT"
-      exit 1
-    fi
-    status=0
-    wait "$pid" || status=$?
-    if [ "$status" -ne 0 ] || [ "$(cat out.txt)" != "Hello" ] || [ -s err.txt ]; then
-      echo "demo in $1: status $status, printed '$(cat out.txt)'"
-      cat err.txt
-      exit 1
-    fi
-  )
-}
-
-mkdir "$work/with-texture" "$work/without-texture"
-cp "$texture" "$work/with-texture/tex99.bmp"
-run_demo "$work/with-texture"
-run_demo "$work/without-texture"
+# Each run ends with SIGINT and must print the greeting and nothing else.
+tests/demo/interrupted_runs.sh "$build/demo/tunnel" "$build/demo/tex99.bmp" "$seconds"
 echo "Sanitizers: test suite and demo runs clean"

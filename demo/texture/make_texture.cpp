@@ -54,14 +54,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Cannot create the texture surface: %s\n", SDL_GetError());
     return 1;
   }
+  // SDL stores each texel, so this tool never works out a surface address.
   for (int y = 0; y < size; ++y) {
-    Uint8* row = static_cast<Uint8*>(image->pixels) + y * image->pitch;
     for (int x = 0; x < size; ++x) {
       const Colour c = texel(x, y);
-      const Uint32 value = SDL_MapRGB(image->format, c.r, c.g, c.b);
-      row[3 * x] = value & 0xFF;
-      row[3 * x + 1] = (value >> 8) & 0xFF;
-      row[3 * x + 2] = (value >> 16) & 0xFF;
+      SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 1, 1};
+      SDL_FillRect(image, &at, SDL_MapRGB(image->format, c.r, c.g, c.b));
     }
   }
   const int result = SDL_SaveBMP(image, fileName);

@@ -1,4 +1,5 @@
 #include "framework/color/color.h"
+#include "framework/color/fields.h"
 
 namespace {
 
@@ -6,14 +7,6 @@ namespace {
 // then convert back (well defined since C++20, and what every compiler does).
 std::int32_t wrap(std::uint32_t v) { return static_cast<std::int32_t>(v); }
 std::uint32_t bits(std::int32_t v) { return static_cast<std::uint32_t>(v); }
-
-RgbColor channels(std::int32_t r, std::int32_t g, std::int32_t b) {
-  RgbColor c;
-  c.r = r;
-  c.g = g;
-  c.b = b;
-  return c;
-}
 
 // INT32_MIN / -1 has no 32-bit result; it wraps to INT32_MIN like the other
 // operators do.
@@ -25,25 +18,25 @@ std::int32_t divide(std::int32_t a, int n) {
 }  // namespace
 
 RgbColor operator+(RgbColor a, RgbColor b) {
-  return channels(wrap(bits(a.r) + bits(b.r)), wrap(bits(a.g) + bits(b.g)),
-                  wrap(bits(a.b) + bits(b.b)));
+  return withFields<RgbColor>(wrap(bits(a.r) + bits(b.r)), wrap(bits(a.g) + bits(b.g)),
+                              wrap(bits(a.b) + bits(b.b)));
 }
 
 RgbColor operator-(RgbColor a, RgbColor b) {
-  return channels(wrap(bits(a.r) - bits(b.r)), wrap(bits(a.g) - bits(b.g)),
-                  wrap(bits(a.b) - bits(b.b)));
+  return withFields<RgbColor>(wrap(bits(a.r) - bits(b.r)), wrap(bits(a.g) - bits(b.g)),
+                              wrap(bits(a.b) - bits(b.b)));
 }
 
 RgbColor operator*(RgbColor a, int n) {
   const std::uint32_t m = bits(n);
-  return channels(wrap(bits(a.r) * m), wrap(bits(a.g) * m), wrap(bits(a.b) * m));
+  return withFields<RgbColor>(wrap(bits(a.r) * m), wrap(bits(a.g) * m), wrap(bits(a.b) * m));
 }
 
 RgbColor operator*(int n, RgbColor a) { return a * n; }
 
 RgbColor operator/(RgbColor a, int n) {
   if (n == 0) return a;
-  return channels(divide(a.r, n), divide(a.g, n), divide(a.b, n));
+  return withFields<RgbColor>(divide(a.r, n), divide(a.g, n), divide(a.b, n));
 }
 
 bool operator==(RgbColor a, RgbColor b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
@@ -55,7 +48,7 @@ std::int32_t rgbToInt(RgbColor c) {
 }
 
 RgbColor intToRgb(std::uint32_t v) {
-  return channels(static_cast<std::int32_t>((v >> 16) % 256u),
-                  static_cast<std::int32_t>((v >> 8) % 256u),
-                  static_cast<std::int32_t>(v % 256u));
+  return withFields<RgbColor>(static_cast<std::int32_t>((v >> 16) % 256u),
+                              static_cast<std::int32_t>((v >> 8) % 256u),
+                              static_cast<std::int32_t>(v % 256u));
 }

@@ -1,4 +1,5 @@
 #include "framework/color/conversion.h"
+#include "framework/color/fields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,22 +54,28 @@ float channelFromPosition(float p, float w, float u) {
   return w;
 }
 
-RgbColor scaledOutRgb(float r, float g, float b) {
-  RgbColor colorRGB;
-  colorRGB.r = scaleOut(r);
-  colorRGB.g = scaleOut(g);
-  colorRGB.b = scaleOut(b);
-  return colorRGB;
+// The working values of a colour's channels, with the largest and the smallest.
+struct WorkingChannels {
+  float r, g, b, maxC, minC;
+};
+
+WorkingChannels workingChannels(RgbColor c) {
+  const float r = scaleIn(c.r);
+  const float g = scaleIn(c.g);
+  const float b = scaleIn(c.b);
+  return {r, g, b, std::max(std::max(r, g), b), std::min(std::min(r, g), b)};
+}
+
+// A colour record from three working values.
+template <typename Color>
+Color scaledOut(float first, float second, float third) {
+  return withFields<Color>(scaleOut(first), scaleOut(second), scaleOut(third));
 }
 
 }  // namespace
 
 HslColor rgbToHsl(RgbColor c) {
-  const float r = scaleIn(c.r);
-  const float g = scaleIn(c.g);
-  const float b = scaleIn(c.b);
-  const float maxC = std::max(std::max(r, g), b);
-  const float minC = std::min(std::min(r, g), b);
+  const auto [r, g, b, maxC, minC] = workingChannels(c);
   float h = 0.0f;
   float s = 0.0f;
   float l = r;
@@ -82,18 +89,14 @@ HslColor rgbToHsl(RgbColor c) {
     }
     h = hueFromRgb(r, g, b, maxC, minC);
   }
-  HslColor colorHSL;
-  colorHSL.h = scaleOut(h);
-  colorHSL.s = scaleOut(s);
-  colorHSL.l = scaleOut(l);
-  return colorHSL;
+  return scaledOut<HslColor>(h, s, l);
 }
 
 RgbColor hslToRgb(HslColor c) {
   const float h = scaleIn(c.h);
   const float s = scaleIn(c.s);
   const float l = scaleIn(c.l);
-  if (s == 0.0) return scaledOutRgb(l, l, l);
+  if (s == 0.0) return scaledOut<RgbColor>(l, l, l);
 
   const float upper = l < 0.5
       ? static_cast<float>((static_cast<double>(s) + 1.0) * l)
@@ -108,34 +111,26 @@ RgbColor hslToRgb(HslColor c) {
   float pb = static_cast<float>(h - oneThird);
   if (pb < 0.0) pb = static_cast<float>(pb + 1.0);
 
-  return scaledOutRgb(channelFromPosition(pr, lower, upper),
-                      channelFromPosition(pg, lower, upper),
-                      channelFromPosition(pb, lower, upper));
+  return scaledOut<RgbColor>(channelFromPosition(pr, lower, upper),
+                             channelFromPosition(pg, lower, upper),
+                             channelFromPosition(pb, lower, upper));
 }
 
 HsvColor rgbToHsv(RgbColor c) {
-  const float r = scaleIn(c.r);
-  const float g = scaleIn(c.g);
-  const float b = scaleIn(c.b);
-  const float maxC = std::max(std::max(r, g), b);
-  const float minC = std::min(std::min(r, g), b);
+  const auto [r, g, b, maxC, minC] = workingChannels(c);
   const float v = maxC;
   const float s = maxC == 0.0
       ? 0.0f
       : static_cast<float>((static_cast<double>(maxC) - minC) / maxC);
   const float h = s == 0.0 ? 0.0f : hueFromRgb(r, g, b, maxC, minC);
-  HsvColor colorHSV;
-  colorHSV.h = scaleOut(h);
-  colorHSV.s = scaleOut(s);
-  colorHSV.v = scaleOut(v);
-  return colorHSV;
+  return scaledOut<HsvColor>(h, s, v);
 }
 
 RgbColor hsvToRgb(HsvColor c) {
   float h = scaleIn(c.h);
   const float s = scaleIn(c.s);
   const float v = scaleIn(c.v);
-  if (s == 0.0) return scaledOutRgb(v, v, v);
+  if (s == 0.0) return scaledOut<RgbColor>(v, v, v);
 
   h = static_cast<float>(h * 6.0);
   // A hue outside 0-255 gives a sextant outside 0-5, which no row covers:
@@ -153,11 +148,11 @@ RgbColor hsvToRgb(HsvColor c) {
   const float t = static_cast<float>(vd * (1.0 - sd * (1.0 - f)));
 
   switch (sextant) {
-    case 0: return scaledOutRgb(v, t, p);
-    case 1: return scaledOutRgb(q, v, p);
-    case 2: return scaledOutRgb(p, v, t);
-    case 3: return scaledOutRgb(p, q, v);
-    case 4: return scaledOutRgb(t, p, v);
-    default: return scaledOutRgb(v, p, q);
+    case 0: return scaledOut<RgbColor>(v, t, p);
+    case 1: return scaledOut<RgbColor>(q, v, p);
+    case 2: return scaledOut<RgbColor>(p, v, t);
+    case 3: return scaledOut<RgbColor>(p, q, v);
+    case 4: return scaledOut<RgbColor>(t, p, v);
+    default: return scaledOut<RgbColor>(v, p, q);
   }
 }

@@ -8,10 +8,7 @@ Uint8* keyState = nullptr;
 
 namespace {
 
-constexpr Uint8 keyDownEvent = 2;    // SDL_KEYDOWN
-constexpr Uint8 quitEvent = 12;      // SDL_QUIT
-constexpr int escapeKey = 27;        // SDLK_ESCAPE
-constexpr Uint32 passDelayMs = 5;    // Sleep per pass of every waiting loop
+constexpr Uint32 passDelayMs = 5;  // Sleep per pass of every waiting loop
 
 }  // namespace
 
@@ -21,8 +18,8 @@ void waitForKeyPress() {
   while (!pressed) {
     // Drain the whole queue, so a quit event behind a key press still ends the program.
     while (SDL_PollEvent(&event)) {
-      if (event.type == quitEvent) endProgram();
-      if (event.type == keyDownEvent) pressed = true;
+      if (event.type == SDL_QUIT) endProgram();
+      if (event.type == SDL_KEYDOWN) pressed = true;
     }
     SDL_Delay(passDelayMs);
   }
@@ -34,9 +31,9 @@ void waitUntilElapsed(float start, float duration) {
   // The test uses the reading from the start of the previous pass.
   while (duration > static_cast<double>(now) - static_cast<double>(start)) {
     now = static_cast<float>(ticksNow());
-    if (SDL_PollEvent(&event) && event.type == quitEvent) endProgram();
+    if (SDL_PollEvent(&event) && event.type == SDL_QUIT) endProgram();
     keyState = SDL_GetKeyState(nullptr);
-    if (keyState[escapeKey]) endProgram();
+    if (keyState[SDLK_ESCAPE]) endProgram();
     SDL_Delay(passDelayMs);
   }
 }
@@ -45,7 +42,7 @@ bool quitRequested() {
   SDL_Event event;
   if (!SDL_PollEvent(&event)) return false;
   keyState = SDL_GetKeyState(nullptr);
-  return keyState[escapeKey] != 0 || event.type == quitEvent;
+  return keyState[SDLK_ESCAPE] != 0 || event.type == SDL_QUIT;
 }
 
 void endProgram() {
@@ -59,8 +56,8 @@ void readMouse(int* x, int* y) { SDL_GetMouseState(x, y); }
 
 void readMouseButtons(int* x, int* y, bool* left, bool* right) {
   const Uint8 buttons = static_cast<Uint8>(SDL_GetMouseState(x, y));
-  *left = (buttons & 1) != 0;
-  *right = (buttons & 4) != 0;
+  *left = (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
+  *right = (buttons & SDL_BUTTON(SDL_BUTTON_RIGHT)) != 0;
 }
 
 double ticksNow() { return static_cast<double>(SDL_GetTicks()); }

@@ -3,6 +3,7 @@
 
 #include "framework/display/surface.h"
 #include "framework/draw/draw.h"
+#include "framework/draw/midpoint_walk.h"
 
 bool drawCircle(int xc, int yc, int r, RgbColor color) {
   // The fit test is done in 64 bits so that no centre and radius can
@@ -37,14 +38,7 @@ bool drawCircle(int xc, int yc, int r, RgbColor color) {
       plot(xc + y, yc - x);
       plot(xc - y, yc - x);
     }
-    // Both updates use x and y as they were before this step.
-    if (p < 0) {
-      p += 4 * x + 6;
-    } else {
-      p += 4 * (x - y) + 10;
-      --y;
-    }
-    ++x;
+    midpointStep(x, y, p);
   }
   return true;
 }

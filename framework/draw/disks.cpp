@@ -4,6 +4,7 @@
 
 #include "framework/display/display.h"
 #include "framework/draw/draw.h"
+#include "framework/draw/midpoint_walk.h"
 
 namespace {
 
@@ -50,14 +51,7 @@ class DiskWalk {
     pb_ = centreY_ + y_;
     pd_ = centreY_ - y_;
     firstStep_ = false;
-    // Both updates use x and y as they were before this step.
-    if (p_ < 0) {
-      p_ += 4 * x_ + 6;
-    } else {
-      p_ += 4 * (x_ - y_) + 10;
-      --y_;
-    }
-    ++x_;
+    midpointStep(x_, y_, p_);
   }
 
   // Moves the walk on to the last of the coming steps that draw nothing.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "framework/color/fields.h"
+
 namespace {
 
 struct Triple {
@@ -15,31 +17,10 @@ bool operator==(Triple p, Triple q) { return p.a == q.a && p.b == q.b && p.c == 
 
 void PrintTo(Triple t, std::ostream* os) { *os << "(" << t.a << ", " << t.b << ", " << t.c << ")"; }
 
-// The conversion functions take records whose constructors accept bytes only;
-// these builders set the 32-bit fields directly so out-of-range values reach them.
-RgbColor rgb(Triple t) {
-  RgbColor c;
-  c.r = t.a;
-  c.g = t.b;
-  c.b = t.c;
-  return c;
-}
-
-HslColor hsl(Triple t) {
-  HslColor c;
-  c.h = t.a;
-  c.s = t.b;
-  c.l = t.c;
-  return c;
-}
-
-HsvColor hsv(Triple t) {
-  HsvColor c;
-  c.h = t.a;
-  c.s = t.b;
-  c.v = t.c;
-  return c;
-}
+// The cases are written as triples; these spread one over a record's fields.
+RgbColor rgb(Triple t) { return withFields<RgbColor>(t.a, t.b, t.c); }
+HslColor hsl(Triple t) { return withFields<HslColor>(t.a, t.b, t.c); }
+HsvColor hsv(Triple t) { return withFields<HsvColor>(t.a, t.b, t.c); }
 
 Triple fields(RgbColor c) { return {c.r, c.g, c.b}; }
 Triple fields(HslColor c) { return {c.h, c.s, c.l}; }

@@ -130,6 +130,15 @@ TEST(KeyState, ReadKeyStatePointsAtSdlsArray) {
   EXPECT_EQ(keyState, SDL_GetKeyState(nullptr));
 }
 
+// The input routines compare with SDL's names; these are the values they stand for.
+TEST(SdlCodes, KeepTheValuesTheInputRoutinesAnswerTo) {
+  EXPECT_EQ(SDL_KEYDOWN, 2);
+  EXPECT_EQ(SDL_QUIT, 12);
+  EXPECT_EQ(SDLK_ESCAPE, 27);
+  EXPECT_EQ(SDL_BUTTON(SDL_BUTTON_LEFT), 1);
+  EXPECT_EQ(SDL_BUTTON(SDL_BUTTON_RIGHT), 4);
+}
+
 TEST(Mouse, ReadMouseStoresThePointerPosition) {
   int x = -1, y = -1, sdlX = -2, sdlY = -2;
   readMouse(&x, &y);

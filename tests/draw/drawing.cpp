@@ -4,13 +4,9 @@
 
 #include <climits>
 
-RgbColor inkColor() {
-  RgbColor color;
-  color.r = 300;
-  color.g = 12;
-  color.b = 333;
-  return color;
-}
+#include "../support/channels.h"
+
+RgbColor inkColor() { return rgb(300, 12, 333); }
 
 PixelSet inkPixels() {
   const std::uint32_t ink = SDL_MapRGB(screenSurface->format, 44, 12, 77);

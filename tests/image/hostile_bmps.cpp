@@ -8,8 +8,8 @@ namespace {
 
 constexpr std::uint32_t uncompressed = 0, rle8 = 1, rle4 = 2, bitfields = 3, jpeg = 4;
 
-// Every header field as it is written, whether it makes sense or not. The
-// methods return a copy with one field changed.
+// Every header field as it is written, whether it makes sense or not.
+// with(&Header::field, value) returns a copy with that one field changed.
 struct Header {
   std::int32_t width = 6, height = 4;
   std::uint16_t bits = 24;
@@ -25,59 +25,10 @@ struct Header {
   int pixelRows = -1;                  // Rows of pixel data written; -1: |height|
   std::size_t trailing = 0;            // Bytes after the pixel data
 
-  Header compressedAs(std::uint32_t c) const {
+  template <typename Field, typename Value>
+  Header with(Field Header::*field, Value value) const {
     Header h = *this;
-    h.compression = c;
-    return h;
-  }
-  Header withInfoSize(std::uint32_t n) const {
-    Header h = *this;
-    h.infoSize = n;
-    return h;
-  }
-  Header withMasks(std::vector<std::uint32_t> m) const {
-    Header h = *this;
-    h.masks = m;
-    return h;
-  }
-  Header withColorsUsed(std::uint32_t n) const {
-    Header h = *this;
-    h.colorsUsed = n;
-    return h;
-  }
-  Header withPalette(std::uint32_t n) const {
-    Header h = *this;
-    h.paletteEntries = n;
-    return h;
-  }
-  Header withImageSize(std::uint32_t n) const {
-    Header h = *this;
-    h.imageSize = n;
-    return h;
-  }
-  Header withGap(std::size_t n) const {
-    Header h = *this;
-    h.gap = n;
-    return h;
-  }
-  Header withOffset(std::int64_t n) const {
-    Header h = *this;
-    h.declaredOffset = n;
-    return h;
-  }
-  Header withFileSize(std::int64_t n) const {
-    Header h = *this;
-    h.declaredFileSize = n;
-    return h;
-  }
-  Header withRows(int n) const {
-    Header h = *this;
-    h.pixelRows = n;
-    return h;
-  }
-  Header withTrailing(std::size_t n) const {
-    Header h = *this;
-    h.trailing = n;
+    h.*field = value;
     return h;
   }
 };
@@ -89,6 +40,11 @@ Header image(std::int32_t width, std::int32_t height, std::uint16_t bits = 24) {
   h.height = height;
   h.bits = bits;
   return h;
+}
+
+// The header h with channels where the masks say.
+Header masked(const Header& h, const std::vector<std::uint32_t>& masks) {
+  return h.with(&Header::compression, bitfields).with(&Header::masks, masks);
 }
 
 void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
@@ -203,6 +159,9 @@ std::vector<HostileBmp> hostileBmps() {
   const Header plain = image(6, 4);
   const std::vector<std::uint8_t> plainBytes = bmp(plain);
   const std::vector<std::uint32_t> standardMasks = {0xFF0000, 0xFF00, 0xFF};
+  const std::vector<std::uint32_t> alphaMasks = {0xFF0000, 0xFF00, 0xFF, 0xFF000000};
+  const std::vector<std::uint32_t> masks565 = {0xF800, 0x7E0, 0x1F};
+  const std::vector<std::uint32_t> swappedMasks = {0xFF, 0xFF00, 0xFF0000};
   std::vector<HostileBmp> files = {
       // Images that load.
       loads("plain_24.bmp", plain),
@@ -211,28 +170,27 @@ std::vector<HostileBmp> hostileBmps() {
       loads("alpha_32.bmp", image(5, 3, 32)),
       loads("top_down_24.bmp", image(7, -5)),
       loads("top_down_32.bmp", image(4, -6, 32)),
-      loads("core_header_24.bmp", image(5, 3).withInfoSize(12)),
-      loads("bitfields_32.bmp", image(4, 3, 32).compressedAs(bitfields).withMasks(standardMasks)),
+      loads("core_header_24.bmp", image(5, 3).with(&Header::infoSize, 12)),
+      loads("bitfields_32.bmp", masked(image(4, 3, 32), standardMasks)),
       loads("v5_header_alpha_top_down_32.bmp",
-            image(6, -3, 32).withInfoSize(124).compressedAs(bitfields).withMasks(
-                {0xFF0000, 0xFF00, 0xFF, 0xFF000000})),
-      loads("gap_before_pixels_24.bmp", plain.withGap(100)),
-      loads("trailing_bytes_24.bmp", plain.withTrailing(64)),
-      loads("declared_file_size_wrong.bmp", plain.withFileSize(0xFFFFFFFF)),
-      loads("declared_image_size_huge.bmp", plain.withImageSize(0xFFFFFFF0)),
-      loads("colors_used_huge_24.bmp", plain.withColorsUsed(0xFFFFFFFF)),
-      loads("colors_used_huge_32.bmp", image(6, 4, 32).withColorsUsed(100000)),
+            masked(image(6, -3, 32).with(&Header::infoSize, 124), alphaMasks)),
+      loads("gap_before_pixels_24.bmp", plain.with(&Header::gap, 100)),
+      loads("trailing_bytes_24.bmp", plain.with(&Header::trailing, 64)),
+      loads("declared_file_size_wrong.bmp", plain.with(&Header::declaredFileSize, 0xFFFFFFFF)),
+      loads("declared_image_size_huge.bmp", plain.with(&Header::imageSize, 0xFFFFFFF0)),
+      loads("colors_used_huge_24.bmp", plain.with(&Header::colorsUsed, 0xFFFFFFFF)),
+      loads("colors_used_huge_32.bmp", image(6, 4, 32).with(&Header::colorsUsed, 100000)),
       // Information headers of other sizes: SDL reads the first 40 bytes of any but the core one.
-      either("info_size_zero.bmp", plain.withInfoSize(0)),
-      either("info_size_huge.bmp", plain.withInfoSize(0xFFFFFFF0)),
+      either("info_size_zero.bmp", plain.with(&Header::infoSize, 0)),
+      either("info_size_huge.bmp", plain.with(&Header::infoSize, 0xFFFFFFF0)),
       // Zero sizes: nothing of the image to copy.
       either("zero_width.bmp", image(0, 4)),
       either("zero_height.bmp", image(6, 0)),
       either("zero_width_and_height.bmp", image(0, 0)),
       either("zero_height_32.bmp", image(6, 0, 32)),
       // Pixels said to start inside the headers.
-      either("offset_into_headers_24.bmp", image(2, 2).withOffset(0)),
-      either("offset_inside_file_header.bmp", image(2, 2).withOffset(9)),
+      either("offset_into_headers_24.bmp", image(2, 2).with(&Header::declaredOffset, 0)),
+      either("offset_inside_file_header.bmp", image(2, 2).with(&Header::declaredOffset, 9)),
       // Bit counts that no BMP uses.
       refused("bits_0.bmp", image(6, 4, 0)),
       refused("bits_7.bmp", image(6, 4, 7)),
@@ -240,21 +198,25 @@ std::vector<HostileBmp> hostileBmps() {
       refused("bits_64.bmp", image(3, 2, 64)),
       refused("bits_65535.bmp", image(1, 1, 65535)),
       // Palette and 16-bit images: fewer than 3 bytes per pixel.
-      refused("palette_8.bmp", image(6, 4, 8).withPalette(256)),
-      refused("palette_4.bmp", image(6, 4, 4).withPalette(16)),
-      refused("palette_1.bmp", image(6, 4, 1).withPalette(2)),
-      refused("palette_8_colors_used_300.bmp", image(6, 4, 8).withColorsUsed(300).withPalette(300)),
-      refused("palette_8_colors_used_huge.bmp",
-              image(6, 4, 8).withColorsUsed(0x7FFFFFFF).withPalette(256)),
-      refused("palette_1_colors_used_256.bmp", image(6, 4, 1).withColorsUsed(256).withPalette(256)),
+      refused("palette_8.bmp", image(6, 4, 8).with(&Header::paletteEntries, 256)),
+      refused("palette_4.bmp", image(6, 4, 4).with(&Header::paletteEntries, 16)),
+      refused("palette_1.bmp", image(6, 4, 1).with(&Header::paletteEntries, 2)),
+      refused("palette_8_colors_used_300.bmp",
+              image(6, 4, 8).with(&Header::colorsUsed, 300).with(&Header::paletteEntries, 300)),
+      refused("palette_8_colors_used_huge.bmp", image(6, 4, 8)
+                                                    .with(&Header::colorsUsed, 0x7FFFFFFF)
+                                                    .with(&Header::paletteEntries, 256)),
+      refused("palette_1_colors_used_256.bmp",
+              image(6, 4, 1).with(&Header::colorsUsed, 256).with(&Header::paletteEntries, 256)),
       refused("rgb_555_16.bmp", image(6, 4, 16)),
-      refused("bitfields_565_16.bmp",
-              image(6, 4, 16).compressedAs(bitfields).withMasks({0xF800, 0x7E0, 0x1F})),
+      refused("bitfields_565_16.bmp", masked(image(6, 4, 16), masks565)),
       // Compressed images, which SDL does not read.
-      refused("rle8.bmp", image(6, 4, 8).compressedAs(rle8).withPalette(256)),
-      refused("rle4.bmp", image(6, 4, 4).compressedAs(rle4).withPalette(16)),
-      refused("rle8_at_24_bits.bmp", plain.compressedAs(rle8)),
-      refused("jpeg_compression.bmp", plain.compressedAs(jpeg)),
+      refused("rle8.bmp",
+              image(6, 4, 8).with(&Header::compression, rle8).with(&Header::paletteEntries, 256)),
+      refused("rle4.bmp",
+              image(6, 4, 4).with(&Header::compression, rle4).with(&Header::paletteEntries, 16)),
+      refused("rle8_at_24_bits.bmp", plain.with(&Header::compression, rle8)),
+      refused("jpeg_compression.bmp", plain.with(&Header::compression, jpeg)),
       // Truncated headers and pixel data.
       refused("empty.bmp", std::vector<std::uint8_t>()),
       refused("truncated_at_1.bmp", cut(plainBytes, 1)),
@@ -267,9 +229,9 @@ std::vector<HostileBmp> hostileBmps() {
       refused("truncated_before_pixels.bmp", cut(plainBytes, 54)),
       refused("truncated_pixels_half.bmp", cut(plainBytes, 54 + 36)),
       refused("truncated_pixels_one_byte_short.bmp", cut(plainBytes, plainBytes.size() - 1)),
-      refused("truncated_core_header.bmp", cut(bmp(plain.withInfoSize(12)), 22)),
+      refused("truncated_core_header.bmp", cut(bmp(plain.with(&Header::infoSize, 12)), 22)),
       refused("truncated_masks_32.bmp",
-              cut(bmp(image(6, 4, 32).compressedAs(bitfields).withMasks(standardMasks)), 60)),
+              cut(bmp(masked(image(6, 4, 32), standardMasks)), 60)),
       refused("not_bm.bmp",
               [&] {
                 std::vector<std::uint8_t> bytes = plainBytes;
@@ -277,33 +239,36 @@ std::vector<HostileBmp> hostileBmps() {
                 return bytes;
               }()),
       // Declared sizes far beyond the data, and negative ones.
-      refused("huge_width_24.bmp", image(100000, 1).withRows(0).withTrailing(64)),
-      refused("huge_height_24.bmp", image(1, 100000000).withRows(2)),
-      refused("huge_width_and_height.bmp", image(INT_MAX, INT_MAX).withRows(0)),
-      refused("height_int_min.bmp", image(1, INT_MIN).withRows(1)),
-      refused("width_int_min.bmp", image(INT_MIN, 1).withRows(0)),
+      refused("huge_width_24.bmp",
+              image(100000, 1).with(&Header::pixelRows, 0).with(&Header::trailing, 64)),
+      refused("huge_height_24.bmp", image(1, 100000000).with(&Header::pixelRows, 2)),
+      refused("huge_width_and_height.bmp", image(INT_MAX, INT_MAX).with(&Header::pixelRows, 0)),
+      refused("height_int_min.bmp", image(1, INT_MIN).with(&Header::pixelRows, 1)),
+      refused("width_int_min.bmp", image(INT_MIN, 1).with(&Header::pixelRows, 0)),
       refused("row_too_long_for_sdl_pitch_32.bmp", image(20000, 2, 32)),
-      refused("rows_times_pitch_wraps_32.bmp", image(1, (1 << 30) + 1, 32).withRows(4)),
+      refused("rows_times_pitch_wraps_32.bmp",
+              image(1, (1 << 30) + 1, 32).with(&Header::pixelRows, 4)),
       refused("negative_width.bmp", image(-6, 4)),
       refused("negative_width_and_height.bmp", image(-6, -4)),
-      refused("core_header_huge.bmp", image(0xFFFF, 0xFFFF).withInfoSize(12).withRows(1)),
-      refused("offset_beyond_end.bmp", plain.withOffset(0x7FFFFFF0)),
-      refused("offset_4g.bmp", plain.withOffset(0xFFFFFFFF)),
+      refused("core_header_huge.bmp",
+              image(0xFFFF, 0xFFFF).with(&Header::infoSize, 12).with(&Header::pixelRows, 1)),
+      refused("offset_beyond_end.bmp", plain.with(&Header::declaredOffset, 0x7FFFFFF0)),
+      refused("offset_4g.bmp", plain.with(&Header::declaredOffset, 0xFFFFFFFF)),
       // Found by fuzzing. Bit counts that no BMP uses got past SDL's own size
       // checks: a row longer than its 16-bit pitch came back as a surface with
       // pitch 0 and a 1-byte buffer, read far past its end; rows times pitch
       // overflowed SDL's int into a huge allocation.
-      refused("bits_256_row_beyond_sdl_pitch.bmp", image(2100, 2, 256).withRows(0)),
-      refused("bits_257_size_overflows_int.bmp", image(12288, 44544, 257).withRows(0)),
+      refused("bits_256_row_beyond_sdl_pitch.bmp",
+              image(2100, 2, 256).with(&Header::pixelRows, 0)),
+      refused("bits_257_size_overflows_int.bmp",
+              image(12288, 44544, 257).with(&Header::pixelRows, 0)),
       // A core header cut inside its bit count, which SDL then used unset.
       refused("truncated_core_header_bit_count.bmp",
               {'B',  'M', 0x6a, 0, 0, 0, 0,    0,    0, 0,    0x1a, 0x01,
                0x04, 0,   0x0c, 0, 0, 0, 0x06, 0x2b, 0, 0x04, 0}),
   };
   // Masks that put blue in the low byte of a pixel and red in the third.
-  HostileBmp swapped =
-      loads("bitfields_swapped_32.bmp",
-            image(6, 4, 32).compressedAs(bitfields).withMasks({0xFF, 0xFF00, 0xFF0000}));
+  HostileBmp swapped = loads("bitfields_swapped_32.bmp", masked(image(6, 4, 32), swappedMasks));
   swapped.layout.redShift = 0;
   swapped.layout.blueShift = 16;
   files.push_back(swapped);

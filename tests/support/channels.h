@@ -4,14 +4,10 @@
 
 #include <cstdint>
 
-#include "framework/color/color.h"
+#include "framework/color/fields.h"
 
 inline RgbColor rgb(std::int32_t r, std::int32_t g, std::int32_t b) {
-  RgbColor c;
-  c.r = r;
-  c.g = g;
-  c.b = b;
-  return c;
+  return withFields<RgbColor>(r, g, b);
 }
 
 #endif
