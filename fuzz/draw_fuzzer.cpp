@@ -1,4 +1,4 @@
-// The drawing routines and text printing with arbitrary int arguments, on a
+// The drawing routines, text and number printing with arbitrary int arguments, on a
 // small screen of a size taken from the input, each call judged pixel by
 // pixel against the plain references: the same result, the same words on the
 // screen, and nothing written outside it. clipLine's outputs must equal the
@@ -185,18 +185,31 @@ void drawOne(FuzzedDataProvider& input) {
       break;
     }
     default: {
-      // Number printing has no reference of its own: it must stay on the screen.
       const int value = consumeInt(input, 1000);
       const int x = coordinate(), y = coordinate();
+      const RgbColor foreground = consumeColor(input);
+      const bool withBackground = input.ConsumeBool();
+      const RgbColor background = consumeColor(input);
       const bool signCell = input.ConsumeBool();
       const int minLength = input.ConsumeIntegralInRange(-8, 24);
+      const std::uint32_t ink = GuardedScreen::word(foreground);
+      const std::uint32_t paper = GuardedScreen::word(background);
       if (input.ConsumeBool()) {
-        printInt(value, x, y, consumeColor(input), false, RgbColor(), signCell, minLength);
+        const int cursor =
+            printInt(value, x, y, foreground, withBackground, background, signCell, minLength);
+        require(cursor == referenceInt(canvas, value, x, y, ink, withBackground, paper, signCell,
+                                       minLength),
+                "printInt returns the reference's cursor code");
+        requireMatch(true, true, "printInt");
       } else {
-        printUnsigned(static_cast<std::uint32_t>(value), x, y, consumeColor(input), true,
-                      RgbColor(1, 2, 3), signCell, minLength);
+        const auto unsignedValue = static_cast<std::uint32_t>(value);
+        const int cursor = printUnsigned(unsignedValue, x, y, foreground, withBackground,
+                                         background, signCell, minLength);
+        require(cursor == referenceUnsigned(canvas, unsignedValue, x, y, ink, withBackground,
+                                            paper, signCell, minLength),
+                "printUnsigned returns the reference's cursor code");
+        requireMatch(true, true, "printUnsigned");
       }
-      screen.copyToCanvas();
       break;
     }
   }

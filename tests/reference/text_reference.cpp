@@ -1,5 +1,7 @@
 #include "text_reference.h"
 
+#include <string>
+
 #include "framework/text/glyph_table.h"
 
 namespace {
@@ -55,4 +57,22 @@ int referenceText(ReferenceCanvas& canvas, const char* text, int x, int y,
   const std::uint64_t code = static_cast<std::uint64_t>(cursorX) * canvas.height() +
                              static_cast<std::uint64_t>(cursorY);
   return static_cast<int>(static_cast<std::uint32_t>(code));
+}
+
+int referenceInt(ReferenceCanvas& canvas, std::int32_t value, int x, int y,
+                 std::uint32_t foreground, bool withBackground, std::uint32_t background,
+                 bool signCell, int minLength) {
+  const std::string text = std::to_string(value);
+  const int start = signCell && value >= 0 ? wrappingSum(x, 8) : x;
+  return referenceText(canvas, text.c_str(), start, y, foreground, withBackground, background,
+                       minLength);
+}
+
+int referenceUnsigned(ReferenceCanvas& canvas, std::uint32_t value, int x, int y,
+                      std::uint32_t foreground, bool withBackground, std::uint32_t background,
+                      bool signCell, int minLength) {
+  const std::string text = std::to_string(value);
+  const int start = signCell ? wrappingSum(x, 8) : x;
+  return referenceText(canvas, text.c_str(), start, y, foreground, withBackground, background,
+                       minLength);
 }

@@ -16,4 +16,14 @@ int referenceText(ReferenceCanvas& canvas, const char* text, int x, int y,
                   std::uint32_t foreground, bool withBackground, std::uint32_t background,
                   int minLength);
 
+// The decimal text of value, one cell to the right when signCell holds and
+// the value has no minus sign, as referenceText draws it.
+int referenceInt(ReferenceCanvas& canvas, std::int32_t value, int x, int y,
+                 std::uint32_t foreground, bool withBackground, std::uint32_t background,
+                 bool signCell, int minLength);
+// The same for an unsigned value, which never has a sign.
+int referenceUnsigned(ReferenceCanvas& canvas, std::uint32_t value, int x, int y,
+                      std::uint32_t foreground, bool withBackground, std::uint32_t background,
+                      bool signCell, int minLength);
+
 #endif
