@@ -17,8 +17,9 @@ namespace {
 
 GuardedScreen screen;
 
-// The longest disk walk the reference takes (about 0.7 r steps).
-constexpr int walkableRadius = 1 << 15;
+// The longest disk walk the reference takes (about 0.7 r steps): a hundred
+// times the screen, far enough for long runs of steps that draw nothing.
+constexpr int walkableRadius = 1 << 12;
 
 struct Disk {
   int xc, yc, r;
