@@ -1,5 +1,6 @@
 #include "text_reference.h"
 
+#include <cstdio>
 #include <string>
 
 #include "framework/text/glyph_table.h"
@@ -75,4 +76,16 @@ int referenceUnsigned(ReferenceCanvas& canvas, std::uint32_t value, int x, int y
   const int start = signCell ? wrappingSum(x, 8) : x;
   return referenceText(canvas, text.c_str(), start, y, foreground, withBackground, background,
                        minLength);
+}
+
+int referenceReal(ReferenceCanvas& canvas, double value, int decimals, int x, int y,
+                  std::uint32_t foreground, bool withBackground, std::uint32_t background,
+                  bool signCell, int minLength) {
+  char text[512];
+  int length = -1;
+  if (decimals >= 1 && decimals <= 15)
+    length = std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  if (length < 0 || length >= 255) std::snprintf(text, sizeof text, "%.16g", value);
+  const int start = signCell && value >= 0.0 ? wrappingSum(x, 8) : x;
+  return referenceText(canvas, text, start, y, foreground, withBackground, background, minLength);
 }

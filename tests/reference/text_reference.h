@@ -25,5 +25,10 @@ int referenceInt(ReferenceCanvas& canvas, std::int32_t value, int x, int y,
 int referenceUnsigned(ReferenceCanvas& canvas, std::uint32_t value, int x, int y,
                       std::uint32_t foreground, bool withBackground, std::uint32_t background,
                       bool signCell, int minLength);
+// The same for a real with 1 to 15 decimals, or in the "%.16g" form for any
+// other count and for a fixed form too long for the printers' 255 characters.
+int referenceReal(ReferenceCanvas& canvas, double value, int decimals, int x, int y,
+                  std::uint32_t foreground, bool withBackground, std::uint32_t background,
+                  bool signCell, int minLength);
 
 #endif
