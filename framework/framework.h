@@ -1,6 +1,7 @@
 // The pixel-graphics framework: one header for every public name.
 //
-//   display  video surface, pixels, whole-buffer copies, events, keys, mouse and time
+//   display  video surface, pixels, whole-buffer copies, events, keys, mouse and time;
+//            the frame loop (per-frame input, steady frame rate), scaled screens, full screen
 //   draw     clipped spans, lines, rectangles, circles, disks and line clipping
 //   color    colour records and arithmetic, RGB/HSL/HSV conversion
 //   image    BMP loading into pixel or colour arrays, over a fallback pattern
@@ -16,6 +17,8 @@
 #include "framework/color/conversion.h"
 #include "framework/display/display.h"
 #include "framework/display/input.h"
+#include "framework/display/frame_loop.h"
+#include "framework/display/scaled_screen.h"
 #include "framework/draw/draw.h"
 #include "framework/image/bitmap.h"
 #include "framework/text/glyph_table.h"

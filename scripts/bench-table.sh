@@ -61,6 +61,8 @@ frame = [
     ("counter text (\"fps: 1234\")", "counterText", "SDL_gfx stringColor", "gfx_counterText", None),
     ("whole frame (compose, blit, counter, present)", "wholeFrame", "memcpy of one frame", "memcpyFrame", None),
     ("buildTables", "buildTables", "literal buildTables loop", "literalBuildTables", 1.0),
+    ("scaled presentScreen copy, 320x200 at scale 2", "scaleCopy/2", "memcpy of a 640x400 frame", "memcpyWindowFrame/2", 1.5),
+    ("scaled presentScreen copy, 320x200 at scale 3", "scaleCopy/3", "memcpy of a 960x600 frame", "memcpyWindowFrame/3", 1.5),
 ]
 primitives = [
     ("setPixel", "setPixel", "pixelColor", "gfx_pixelColor"),

@@ -17,12 +17,15 @@ bmp=$(mktemp -d)
 trap 'rm -rf "$bmp"' EXIT
 mkdir -p "$images"
 
-# shot NAME FOLDER KEYS DELAY_MS: runs NAME in FOLDER, types KEYS, waits DELAY_MS, captures.
+# shot NAME FOLDER KEYS DELAY_MS [SCALE]: runs NAME in FOLDER, types KEYS, waits DELAY_MS,
+# captures. saveScreenshot writes a scaled screen at its own size; SCALE (200%) enlarges
+# the picture to the window's size, each pixel a block as in the window.
 shot() {
   (cd "$2" && SDL_VIDEODRIVER=dummy SCREENSHOT_FILE="$bmp/$1.bmp" SCREENSHOT_KEYS="$3" \
     SCREENSHOT_DELAY_MS="$4" timeout 60 "$build/shots/$1" >/dev/null)
   # Without dates or other metadata, so an unchanged picture gives an unchanged file.
-  convert "$bmp/$1.bmp" -strip -define png:exclude-chunk=date,time "$images/$1.png"
+  convert "$bmp/$1.bmp" -sample "${5:-100%}" -strip -define png:exclude-chunk=date,time \
+    "$images/$1.png"
   echo "$images/$1.png"
 }
 
@@ -33,3 +36,4 @@ shot shapes . "" 0
 shot colors . "" 0
 shot input . "Ada Lovelace${return_key}1815.5${return_key}" 0
 shot camera . "" 1000
+shot bounce . "" 1500 200%

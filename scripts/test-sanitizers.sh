@@ -27,13 +27,13 @@ export ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 export SDL_VIDEODRIVER=dummy
 
 # Left out:
-# - the two start-up failure tests limit the address space to 256 MB so that
+# - the start-up failure tests that limit the address space to 256 MB so that
 #   the video mode cannot be set, and AddressSanitizer needs terabytes of it
 #   for its shadow memory, so they die before the framework runs (the demo
 #   test still meets a failing video driver under the sanitizers);
 # - install_consumer, whose pkg-config step links the installed, instrumented
 #   library with a plain compiler command that leaves out the sanitizer runtime.
-GTEST_FILTER="-OpenScreenDeathTest.ReportsAnUnknownVideoDriver:OpenScreenDeathTest.ReportsAVideoModeThatCannotBeSet"
+GTEST_FILTER="-OpenScreenDeathTest.ReportsAnUnknownVideoDriver:OpenScreenDeathTest.ReportsAVideoModeThatCannotBeSet:OpenScaledScreenDeathTest.ReportsAVideoModeThatCannotBeSet"
 export GTEST_FILTER
 (cd "$build" && ctest --output-on-failure -j "$jobs" -LE e2e -E '^install_consumer$')
 # The end-to-end tests open real X windows. The leak that libX11 makes there

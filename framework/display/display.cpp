@@ -1,5 +1,6 @@
 #include "framework/display/display.h"
 #include "framework/display/surface.h"
+#include "framework/display/window.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,6 +77,10 @@ void copyBandColumns(const std::int32_t* column, std::ptrdiff_t step, Uint32* co
 }  // namespace
 
 void openScreen(int width, int height, bool fullscreen, const char* caption) {
+  openScreenAtScale(width, height, 1, fullscreen, caption);
+}
+
+void openScreenAtScale(int width, int height, int scale, bool fullscreen, const char* caption) {
   screenWidth = width;
   screenHeight = height;
   if (SDL_Init(SDL_INIT_VIDEO) < 0) {
@@ -85,7 +90,8 @@ void openScreen(int width, int height, bool fullscreen, const char* caption) {
   }
   std::atexit(SDL_Quit);
   const Uint32 flags = fullscreen ? SDL_FULLSCREEN : (SDL_HWSURFACE | SDL_HWPALETTE);
-  screenSurface = SDL_SetVideoMode(width, height, 32, flags);
+  SDL_Surface* window = SDL_SetVideoMode(width * scale, height * scale, 32, flags);
+  screenSurface = screenForWindow(window, scale);
   if (screenSurface == nullptr) {
     std::printf("Unable to set video: %s\n", SDL_GetError());
     SDL_Quit();
@@ -109,6 +115,10 @@ void unlockScreen() {
 
 void presentScreen() {
   if (screenSurface == nullptr) return;
+  if (screenIsScaled()) {
+    presentScaledScreen();
+    return;
+  }
   SDL_UpdateRect(screenSurface, 0, 0, 0, 0);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/display/display.h"
+#include "framework/display/window.h"
 
 Uint8* keyState = nullptr;
 
@@ -52,10 +53,24 @@ void endProgram() {
 
 void readKeyState() { keyState = SDL_GetKeyState(nullptr); }
 
-void readMouse(int* x, int* y) { SDL_GetMouseState(x, y); }
+namespace {
+
+// SDL gives window positions; on a scaled screen they become screen positions.
+void toScreenPosition(int* x, int* y) {
+  if (x != nullptr) *x = screenCoordinate(*x);
+  if (y != nullptr) *y = screenCoordinate(*y);
+}
+
+}  // namespace
+
+void readMouse(int* x, int* y) {
+  SDL_GetMouseState(x, y);
+  toScreenPosition(x, y);
+}
 
 void readMouseButtons(int* x, int* y, bool* left, bool* right) {
   const Uint8 buttons = static_cast<Uint8>(SDL_GetMouseState(x, y));
+  toScreenPosition(x, y);
   *left = (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0;
   *right = (buttons & SDL_BUTTON(SDL_BUTTON_RIGHT)) != 0;
 }

@@ -1,4 +1,8 @@
 // Events, keys and time: waits, quit requests, keyboard and mouse state, ticks.
+//
+// The waits and quitRequested take events off SDL's queue: a program uses either them or the
+// frame loop of frame_loop.h (updateInput, waitForFrame), not both. readMouse and
+// readMouseButtons report positions on the screen, also on a scaled one.
 #ifndef FRAMEWORK_DISPLAY_INPUT_H
 #define FRAMEWORK_DISPLAY_INPUT_H
 

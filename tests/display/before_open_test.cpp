@@ -65,6 +65,22 @@ TEST(BeforeOpenScreen, EveryRoutineDoesNothingOrFails) {
          return !left && !right;
        }},
       {"ticksNow", [] { return ticksNow() >= 0.0; }},
+      // The frame loop and the scaled screen
+      {"toggleFullscreen", [] { return !toggleFullscreen(); }},
+      {"updateInput", [] { updateInput(); return true; }},
+      {"keyDown", [] { return !keyDown(SDLK_a); }},
+      {"keyPressed", [] { return !keyPressed(SDLK_a); }},
+      {"keyReleased", [] { return !keyReleased(SDLK_a); }},
+      {"keyPresses", [] { return keyPresses(SDLK_a) == 0; }},
+      {"mouseButtonDown", [] { return !mouseButtonDown(SDL_BUTTON_LEFT); }},
+      {"mouseButtonPressed", [] { return !mouseButtonPressed(SDL_BUTTON_LEFT); }},
+      {"mouseButtonReleased", [] { return !mouseButtonReleased(SDL_BUTTON_LEFT); }},
+      {"mouseButtonPresses", [] { return mouseButtonPresses(SDL_BUTTON_LEFT) == 0; }},
+      {"mouseWheelSteps", [] { return mouseWheelSteps() == 0; }},
+      {"mouseX and mouseY", [] { return mouseX() == 0 && mouseY() == 0; }},
+      {"closeRequested", [] { return !closeRequested(); }},
+      {"waitForFrame", [] { waitForFrame(1000); waitForFrame(1000); return true; }},
+      {"frameSeconds", [] { return frameSeconds() >= 0.0; }},
       // Drawing
       {"drawHorizontalLine", [] { return !drawHorizontalLine(0, 0, 5, ink); }},
       {"drawVerticalLine", [] { return !drawVerticalLine(0, 0, 5, ink); }},

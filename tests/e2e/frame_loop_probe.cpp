@@ -1,0 +1,145 @@
+// A small program on the frame loop for the real-window tests, on a 320x200 screen at scale 2.
+//
+//   frame_loop_probe input        counts every click, wheel step and press of the A key and
+//                                 prints the totals whenever they change; F switches to full
+//                                 screen and back; ends with status 0 on Escape or a close
+//   frame_loop_probe pace         runs 300 frames at 60 per second and prints their wall
+//                                 time, the CPU time of the process and of its main thread,
+//                                 and the shortest and longest frame
+//   frame_loop_probe check SHOT   checks a 640x400 PPM screenshot of the input window: every
+//                                 2x2 block must be the pixel of the pattern it shows
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "framework/framework.h"
+
+namespace {
+
+constexpr int width = 320;
+constexpr int height = 200;
+constexpr int scale = 2;
+
+// A colour of its own for every pixel of the screen.
+RgbColor patternColor(int x, int y) { return RgbColor(x & 255, y, 64 + (x >> 8) * 128); }
+
+void drawPattern() {
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) setPixel(x, y, patternColor(x, y));
+}
+
+double seconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+struct Totals {
+  int left = 0, middle = 0, right = 0, wheel = 0, keys = 0, down = 0, x = -1, y = -1;
+  int readX = -1, readY = -1;
+  bool operator!=(const Totals& o) const { return std::memcmp(this, &o, sizeof o) != 0; }
+};
+
+int countInput() {
+  openScaledScreen(width, height, scale, false, "Frame loop probe");
+  drawPattern();
+  presentScreen();
+  Totals shown;
+  for (;;) {
+    updateInput();
+    if (closeRequested() || keyPressed(SDLK_ESCAPE)) {
+      std::printf("%s\n", closeRequested() ? "closed" : "escape");
+      return 0;
+    }
+    if (keyPressed(SDLK_f)) {
+      const bool switched = toggleFullscreen();
+      const SDL_Surface* window = SDL_GetVideoSurface();
+      std::printf("fullscreen switched=%d now=%d screen=%dx%d\n", switched,
+                  (window->flags & SDL_FULLSCREEN) != 0, screenWidth, screenHeight);
+      std::fflush(stdout);
+    }
+    Totals now = shown;
+    now.left += mouseButtonPresses(SDL_BUTTON_LEFT);
+    now.middle += mouseButtonPresses(SDL_BUTTON_MIDDLE);
+    now.right += mouseButtonPresses(SDL_BUTTON_RIGHT);
+    now.wheel += mouseWheelSteps();
+    now.keys += keyPresses(SDLK_a);
+    now.down = keyDown(SDLK_a);
+    now.x = mouseX();
+    now.y = mouseY();
+    readMouse(&now.readX, &now.readY);
+    if (now != shown) {
+      std::printf("left=%d middle=%d right=%d wheel=%d keys=%d down=%d mouse=%d,%d read=%d,%d\n",
+                  now.left, now.middle, now.right, now.wheel, now.keys, now.down, now.x, now.y,
+                  now.readX, now.readY);
+      std::fflush(stdout);
+      shown = now;
+    }
+    presentScreen();
+    waitForFrame(60);
+  }
+}
+
+int pace() {
+  constexpr int frames = 300;
+  openScaledScreen(width, height, scale, false, "Frame loop pace");
+  waitForFrame(60);  // The schedule starts here
+  const double wallStart = seconds(CLOCK_MONOTONIC);
+  const double cpuStart = seconds(CLOCK_PROCESS_CPUTIME_ID);
+  const double threadStart = seconds(CLOCK_THREAD_CPUTIME_ID);
+  double shortest = 1e9, longest = 0.0;
+  for (int k = 0; k < frames; ++k) {
+    updateInput();
+    clearScreen(RgbColor(0, 0, 40));
+    fillRect(k % 300, 90, k % 300 + 19, 109, RgbColor(255, 200, 0));
+    presentScreen();
+    waitForFrame(60);
+    shortest = std::min(shortest, frameSeconds());
+    longest = std::max(longest, frameSeconds());
+  }
+  std::printf("frames=%d wall=%.4f cpu=%.4f thread=%.4f shortest=%.3f longest=%.3f\n", frames,
+              seconds(CLOCK_MONOTONIC) - wallStart, seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart,
+              seconds(CLOCK_THREAD_CPUTIME_ID) - threadStart, shortest, longest);
+  return 0;
+}
+
+int check(const char* fileName) {
+  FILE* file = std::fopen(fileName, "rb");
+  if (file == nullptr) return 1;
+  int w = 0, h = 0, maximum = 0;
+  const bool header =
+      std::fscanf(file, "P6 %d %d %d", &w, &h, &maximum) == 3 && std::fgetc(file) != EOF;
+  if (!header || w != width * scale || h != height * scale || maximum != 255) {
+    std::fprintf(stderr, "%s: not a %dx%d 8-bit PPM\n", fileName, width * scale, height * scale);
+    std::fclose(file);
+    return 1;
+  }
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(w) * h * 3);
+  const bool complete = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  std::fclose(file);
+  if (!complete) return 1;
+  int wrong = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const unsigned char* rgb = &bytes[(static_cast<std::size_t>(y) * w + x) * 3];
+      const RgbColor expected = patternColor(x / scale, y / scale);
+      if (RgbColor(rgb[0], rgb[1], rgb[2]) != expected && ++wrong <= 5)
+        std::fprintf(stderr, "window pixel (%d, %d) is %d %d %d, expected %d %d %d\n", x, y,
+                     rgb[0], rgb[1], rgb[2], expected.r, expected.g, expected.b);
+    }
+  std::printf("%d of %d window pixels differ from their block's pixel\n", wrong, w * h);
+  return wrong == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "input") == 0) return countInput();
+  if (argc == 2 && std::strcmp(argv[1], "pace") == 0) return pace();
+  if (argc == 3 && std::strcmp(argv[1], "check") == 0) return check(argv[2]);
+  std::fprintf(stderr, "usage: %s input | pace | check SHOT.ppm\n", argv[0]);
+  return 2;
+}
