@@ -35,10 +35,6 @@ void GuardedScreen::open(int width, int height, std::uint32_t background) {
   height_ = std::clamp(height, 1, maxHeight);
   stride_ = width_ + 2 * guardColumns;
   std::fill(words_.begin(), words_.begin() + stride_ * (height_ + 2 * guardRows), guardWord);
-  for (int y = 0; y < height_; ++y) {
-    std::uint32_t* row = &words_[static_cast<std::size_t>(y + guardRows) * stride_ + guardColumns];
-    std::fill(row, row + width_, background);
-  }
   surface_ = SDL_CreateRGBSurfaceFrom(&words_[guardRows * stride_ + guardColumns], width_, height_,
                                       32, stride_ * 4, 0xFF0000, 0xFF00, 0xFF, 0);
   require(surface_ != nullptr, "the guarded screen surface is created");
@@ -46,7 +42,7 @@ void GuardedScreen::open(int width, int height, std::uint32_t background) {
   screenWidth = width_;
   screenHeight = height_;
   canvas_ = ReferenceCanvas(width_, height_);
-  canvas_.fill(background);
+  clear(background);
 }
 
 void GuardedScreen::close() {
@@ -56,6 +52,14 @@ void GuardedScreen::close() {
   screenHeight = 0;
   SDL_FreeSurface(surface_);
   surface_ = nullptr;
+}
+
+void GuardedScreen::clear(std::uint32_t word) {
+  for (int y = 0; y < height_; ++y) {
+    std::uint32_t* row = &words_[static_cast<std::size_t>(y + guardRows) * stride_ + guardColumns];
+    std::fill(row, row + width_, word);
+  }
+  canvas_.fill(word);
 }
 
 std::uint32_t GuardedScreen::word(RgbColor color) {
@@ -100,4 +104,10 @@ bool GuardedScreen::matchesCanvasOrInk(std::uint32_t ink) const {
 void GuardedScreen::copyToCanvas() {
   for (int y = 0; y < height_; ++y)
     std::memcpy(canvas_.row(y), screenRowWords(y), sizeof(std::uint32_t) * width_);
+}
+
+void GuardedScreen::copyFromCanvas() {
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(&words_[static_cast<std::size_t>(y + guardRows) * stride_ + guardColumns],
+                canvas_.row(y), sizeof(std::uint32_t) * width_);
 }

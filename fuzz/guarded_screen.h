@@ -30,6 +30,7 @@ class GuardedScreen {
   // pixel holding background, and the canvas the same.
   void open(int width, int height, std::uint32_t background);
   void close();  // The screen globals go back to no screen
+  void clear(std::uint32_t word);  // Every pixel of the screen and the canvas holds word
 
   ReferenceCanvas& canvas() { return canvas_; }
   // The screen's pixel word for a colour, worked out without SDL: the
@@ -42,6 +43,8 @@ class GuardedScreen {
   // reference that may draw some of its pixels).
   bool matchesCanvasOrInk(std::uint32_t ink) const;
   void copyToCanvas();            // The canvas takes the screen's pixels
+  void copyFromCanvas();          // The screen takes the canvas's pixels
+  std::uint32_t pixel(int x, int y) const { return screenRowWords(y)[x]; }  // (x, y) on the screen
 
  private:
   const std::uint32_t* screenRowWords(int y) const;
