@@ -13,19 +13,21 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/framework
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h")
 
-# The package: the exported target, a config file that first finds SDL (the target's usage
-# requirements name SDL::SDL, which CMake's FindSDL module defines), and a version file.
+# The package: the exported target, a config file that first finds the libraries the target's
+# usage requirements name (SDL::SDL, SDL_image::SDL_image, PNG::PNG; cmake/dependencies.cmake),
+# and a version file.
 install(EXPORT frameworkTargets
   NAMESPACE framework::
   DESTINATION ${FRAMEWORK_CMAKE_DIR})
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/frameworkConfig.cmake @ONLY CONTENT [[
 # CMake package of the pixel-graphics framework: defines the target framework::framework.
-include(CMakeFindDependencyMacro)
-find_dependency(SDL)
+include(${CMAKE_CURRENT_LIST_DIR}/frameworkDependencies.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/frameworkTargets.cmake)
 ]])
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/frameworkConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/dependencies.cmake
+  DESTINATION ${FRAMEWORK_CMAKE_DIR} RENAME frameworkDependencies.cmake)
 install(FILES
   ${PROJECT_BINARY_DIR}/frameworkConfig.cmake
   ${PROJECT_BINARY_DIR}/frameworkConfigVersion.cmake
@@ -43,7 +45,7 @@ includedir=${prefix}/@CMAKE_INSTALL_INCLUDEDIR@
 Name: framework
 Description: Pixel-graphics framework on SDL 1.2
 Version: @PROJECT_VERSION@
-Requires: sdl
+Requires: sdl SDL_image libpng
 Cflags: -I${includedir}
 Libs: -L${libdir} -lframework -lm
 ]])

@@ -4,12 +4,13 @@
 //            the frame loop (per-frame input, steady frame rate), scaled screens, full screen
 //   draw     clipped spans, lines, rectangles, circles, disks and line clipping
 //   color    colour records and arithmetic, RGB/HSL/HSV conversion
-//   image    BMP loading into pixel or colour arrays, over a fallback pattern
+//   image    BMP and image loading (PNG, JPEG, GIF, ...) into pixel or colour arrays,
+//            image drawing opaque, keyed or blended
 //   text     8x8 glyph table, text and number printing, typed keys, blocking input
 //   math     three-component vectors, 3x3 matrices, rotation and angle helpers
 //   camera   a viewpoint that projects world points onto the screen
 //
-// Depends on SDL 1.2.
+// Depends on SDL 1.2, SDL_image 1.2 and libpng.
 #ifndef FRAMEWORK_FRAMEWORK_H
 #define FRAMEWORK_FRAMEWORK_H
 
@@ -21,6 +22,7 @@
 #include "framework/display/scaled_screen.h"
 #include "framework/draw/draw.h"
 #include "framework/image/bitmap.h"
+#include "framework/image/image.h"
 #include "framework/text/glyph_table.h"
 #include "framework/text/text.h"
 #include "framework/text/numbers.h"

@@ -1,44 +1,42 @@
 // BMP files built from the input with real header structure and any field
-// values, loaded by one of the two loaders into an area of a size around the
-// declared image's: never a crash, never a read past the decoded image, a
-// load exactly when the file is one SDL decodes at 3 or 4 bytes per pixel
-// (always when every field is honest), and every element of the area
-// written, with the image in its top-left corner and the fallback pattern
-// everywhere else.
+// values, loaded from memory by one of the two loaders into an area of a size
+// around the declared image's: never a crash, never a read past the decoded
+// image, a load exactly when the file is one SDL decodes at 3 or 4 bytes per
+// pixel (always when every field is honest), and every element of the area
+// written, with the image's raw pixels or colours in its top-left corner and
+// the fallback pattern everywhere else.
 #include <SDL.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "bmp_builder.h"
 #include "framework/framework.h"
+#include "framework/image/bitmap_decoding.h"
 #include "fuzz_support.h"
 
 namespace {
 
-std::string fileName;
-
-void removeFile() { std::remove(fileName.c_str()); }
-
-bool writeFile(const std::vector<std::uint8_t>& bytes) {
-  std::FILE* file = std::fopen(fileName.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && written;
-}
-
-// The image as SDL decodes it from memory, read pixel by pixel.
+// The image as SDL decodes it from memory, read pixel by pixel. An
+// uncompressed 32-bit image has its colours in fixed bytes, whatever masks SDL
+// reads for it.
 class Reference {
  public:
   explicit Reference(const std::vector<std::uint8_t>& bytes)
       : surface_(SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
-                                1)) {}
+                                1)) {
+    auto field = [&](std::size_t at, int count) {
+      std::uint32_t value = 0;
+      for (int k = 0; k < count && at + k < bytes.size(); ++k)
+        value |= static_cast<std::uint32_t>(bytes[at + k]) << (8 * k);
+      return value;
+    };
+    // The core header has no compression field: its images are uncompressed.
+    const bool core = field(14, 4) == 12;
+    fixedLayout_ = field(core ? 24 : 28, 2) == 32 && (core || field(30, 4) == 0);
+  }
   ~Reference() { SDL_FreeSurface(surface_); }
   Reference(const Reference&) = delete;
   Reference& operator=(const Reference&) = delete;
@@ -60,12 +58,8 @@ class Reference {
     return value;
   }
 
-  // The bits of a pixel that hold its colour channels.
-  std::uint32_t colourBits() const {
-    return surface_->format->Rmask | surface_->format->Gmask | surface_->format->Bmask;
-  }
-
   RgbColor color(std::uint32_t pixel) const {
+    if (fixedLayout_) return intToRgb(pixel);
     Rgb8Color color;
     SDL_GetRGB(pixel, surface_->format, &color.r, &color.g, &color.b);
     return RgbColor(color);
@@ -73,6 +67,7 @@ class Reference {
 
  private:
   SDL_Surface* surface_;
+  bool fixedLayout_;
 };
 
 struct Area {
@@ -127,8 +122,9 @@ void check(const std::vector<Element>& loaded, const std::vector<Element>& patte
   }
 }
 
-bool pixelFromImage(const std::int32_t& loaded, const Reference& image, std::uint32_t pixel) {
-  return static_cast<std::uint32_t>(loaded) == (pixel & image.colourBits());
+// The raw value, its fourth byte included.
+bool pixelFromImage(const std::int32_t& loaded, const Reference&, std::uint32_t pixel) {
+  return static_cast<std::uint32_t>(loaded) == pixel;
 }
 
 bool colorFromImage(const RgbColor& loaded, const Reference& image, std::uint32_t pixel) {
@@ -136,14 +132,6 @@ bool colorFromImage(const RgbColor& loaded, const Reference& image, std::uint32_
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const char* folder = std::getenv("TMPDIR");
-  fileName = std::string(folder != nullptr ? folder : "/tmp") + "/fuzz_bitmap_" +
-             std::to_string(getpid()) + ".bmp";
-  std::atexit(removeFile);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
@@ -153,7 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                       : static_cast<unsigned>(size);
   const Area area = areaFor(bmp, choice);
   const bool colors = (choice & 8) != 0;
-  require(writeFile(bmp.bytes), "the input is written to a file");
+  SDL_RWops* stream = SDL_RWFromConstMem(bmp.bytes.data(), static_cast<int>(bmp.bytes.size()));
+  require(stream != nullptr, "the memory stream opens");
 
   const std::size_t count = static_cast<std::size_t>(area.width) * area.height;
   int result;
@@ -163,11 +152,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RgbColor sentinel;
     sentinel.r = sentinel.g = sentinel.b = -1;
     colorElements.assign(count, sentinel);
-    result = loadBitmapColors(fileName.c_str(), colorElements.data(), area.width, area.height);
+    result = loadBitmapColorsFrom(stream, "fuzz.bmp", colorElements.data(), area.width,
+                                  area.height);
   } else {
     pixels.assign(count, 0x5A5A5A5A);
-    result = loadBitmapPixels(fileName.c_str(), pixels.data(), area.width, area.height);
+    result = loadBitmapPixelsFrom(stream, "fuzz.bmp", pixels.data(), area.width, area.height);
   }
+  SDL_RWclose(stream);
   require(result != 0 || !bmp.honest, "a file whose every field is honest loads");
 
   // Only a file that the loader took is decoded again: its header has been

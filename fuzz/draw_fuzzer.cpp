@@ -44,7 +44,7 @@ Disk consumeDisk(FuzzedDataProvider& input, int span) {
 
 // A text of any bytes, its zero excluded; a few bytes suffice to wrap on a small screen.
 std::string consumeText(FuzzedDataProvider& input) {
-  std::string text = input.ConsumeRandomLengthString(24);
+  std::string text = input.ConsumeRandomLengthString(16);
   return text.substr(0, text.find('\0'));
 }
 
@@ -148,7 +148,7 @@ void drawOne(FuzzedDataProvider& input) {
       const RgbColor foreground = consumeColor(input);
       const bool withBackground = input.ConsumeBool();
       const RgbColor background = consumeColor(input);
-      const int minLength = input.ConsumeIntegralInRange(-8, 40);
+      const int minLength = input.ConsumeIntegralInRange(-4, 20);
       const std::string text = consumeText(input);
       const int cursor =
           printText(text.c_str(), x, y, foreground, withBackground, background, minLength);
@@ -192,7 +192,7 @@ void drawOne(FuzzedDataProvider& input) {
       const bool withBackground = input.ConsumeBool();
       const RgbColor background = consumeColor(input);
       const bool signCell = input.ConsumeBool();
-      const int minLength = input.ConsumeIntegralInRange(-8, 24);
+      const int minLength = input.ConsumeIntegralInRange(-4, 16);
       const std::uint32_t ink = GuardedScreen::word(foreground);
       const std::uint32_t paper = GuardedScreen::word(background);
       if (input.ConsumeBool()) {

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Builds the benchmark suite (Release), runs it once headless on SDL's dummy
 # driver with JSON output, and prints the table of ratios from that run: each
-# figure divided by its baseline (the literal loop, the one-frame memcpy or the
-# SDL_gfx counterpart), using the median of the repetitions.
+# figure divided by its baseline (the literal loop, the one-frame memcpy, the
+# SDL_gfx counterpart or SDL_BlitSurface), using the median of the repetitions.
 #
 # Usage: scripts/bench-table.sh [build folder]   (default: build-bench)
 # BENCH_REPETITIONS sets the repetitions of each benchmark (default 5).
@@ -74,6 +74,11 @@ primitives = [
     ("drawDisk", "drawDisk", "filledCircleColor", "gfx_filledCircleColor"),
     ("printText, 40 characters", "printText", "stringColor", "gfx_stringColor"),
 ]
+images = [
+    ("drawImage, 64x64", "drawImage", "SDL_BlitSurface, plain", "sdl_blitPlain", 0.7),
+    ("drawImageKeyed, 64x64", "drawImageKeyed", "SDL_BlitSurface, SDL_SRCCOLORKEY", "sdl_blitColorKey", 0.7),
+    ("drawImageBlended, 64x64", "drawImageBlended", "SDL_BlitSurface, per-pixel SDL_SRCALPHA", "sdl_blitAlpha", 0.7),
+]
 
 def row(label, name, base_label, base, target):
     value, reference = median["BM_" + name], median["BM_" + base]
@@ -89,4 +94,6 @@ for entry in frame:
 ratios = [row(label, name, base_label, base, 1.0) for label, name, base_label, base in primitives]
 mean = math.exp(sum(math.log(r) for r in ratios) / len(ratios))
 print(f"| geometric mean of the primitive ratios | | | | {mean:.2f} | <= 0.7: {'met' if mean <= 0.7 else 'missed'} |")
+for entry in images:
+    row(*entry)
 PY

@@ -37,3 +37,5 @@ shot colors . "" 0
 shot input . "Ada Lovelace${return_key}1815.5${return_key}" 0
 shot camera . "" 1000
 shot bounce . "" 1500 200%
+# The sprite sheet is written next to the screenshot programs; 2 s lets the animation run.
+shot sprites "$build/shots" "" 2000

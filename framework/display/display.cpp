@@ -4,14 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 int screenWidth = 0;
 int screenHeight = 0;
@@ -169,21 +165,4 @@ void blitBuffer(const std::uint32_t* buffer) {
 
 bool insideScreen(int x, int y) {
   return x >= 0 && y >= 0 && x < screenWidth && y < screenHeight;
-}
-
-bool saveScreenshot(const char* fileName) {
-  if (screenSurface == nullptr) return false;
-  // Write to a private file beside the target and rename it into place, so a
-  // failed write never leaves a half-written file under the requested name.
-  std::string temporary = std::string(fileName) + ".XXXXXX";
-  const int descriptor = mkstemp(temporary.data());
-  if (descriptor < 0) return false;
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(descriptor, 0666 & ~mask);
-  close(descriptor);
-  const bool saved = SDL_SaveBMP(screenSurface, temporary.c_str()) == 0 &&
-                     std::rename(temporary.c_str(), fileName) == 0;
-  if (!saved) std::remove(temporary.c_str());
-  return saved;
 }

@@ -27,7 +27,8 @@ RgbColor getPixel(int x, int y);              // Reads one pixel; coordinates wr
 void blitBuffer(const std::int32_t* buffer);
 void blitBuffer(const std::uint32_t* buffer);  // The same for a buffer of unsigned pixel values
 bool insideScreen(int x, int y);            // True when (x, y) lies on the screen
-// Writes the surface to a BMP file; false (and no file left under that name) on failure.
+// Writes the surface to a PNG file (a name ending in .png, any case) or else a BMP file;
+// false (and no file left under that name) on failure.
 bool saveScreenshot(const char* fileName);
 
 #endif

@@ -2,86 +2,73 @@
 
 #include <SDL.h>
 
-#include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "framework/display/surface.h"
+#include "framework/image/bitmap_decoding.h"
+#include "framework/image/bitmap_header.h"
+#include "framework/image/image_error.h"
 
 namespace {
 
-std::uint32_t littleEndian(const Uint8* bytes, int count) {
-  std::uint32_t value = 0;
-  for (int k = 0; k < count; ++k) value |= static_cast<std::uint32_t>(bytes[k]) << (8 * k);
-  return value;
-}
-
-// SDL's BMP decoder trusts the header it reads: fields past the end of a
-// short file are used unset, declared sizes are allocated before any pixel is
-// read, and a row too long for its 16-bit pitch can come back as a surface
-// with pitch 0 and no room for its pixels. So the header is checked against
-// the file first. Only 24- and 32-bit images whose header, masks and pixel
-// rows lie wholly inside the file reach SDL; palette and 16-bit images, which
-// are refused anyway, and bit counts that no BMP uses never do.
-bool plausibleTrueColorBitmap(SDL_RWops* stream) {
-  const long length = SDL_RWseek(stream, 0, RW_SEEK_END);
-  Uint8 header[14 + 40 + 12] = {};
-  const bool rewound = SDL_RWseek(stream, 0, RW_SEEK_SET) == 0;
-  const std::size_t read = rewound ? SDL_RWread(stream, header, 1, sizeof header) : 0;
-  if (length < 0 || SDL_RWseek(stream, 0, RW_SEEK_SET) != 0) return false;
-  if (read < 18 || header[0] != 'B' || header[1] != 'M') return false;
-
-  const std::uint32_t pixelOffset = littleEndian(header + 10, 4);
-  const std::uint32_t infoSize = littleEndian(header + 14, 4);
-  // The old core header has 16-bit sizes and no compression field; SDL reads
-  // any other header as its first 40 bytes.
-  const bool core = infoSize == 12;
-  const std::size_t headerEnd = 14 + (core ? 12 : 40);
-  if (read < headerEnd) return false;
-  // The sizes as SDL reads them: unsigned 16-bit or signed 32-bit.
-  auto size = [&](int coreAt, int at) -> std::int64_t {
-    if (core) return littleEndian(header + coreAt, 2);
-    return static_cast<std::int32_t>(littleEndian(header + at, 4));
-  };
-  const std::int64_t width = size(18, 18);
-  std::int64_t height = size(20, 22);
-  const std::uint32_t bits = littleEndian(header + (core ? 24 : 28), 2);
-  const std::uint32_t compression = core ? 0 : littleEndian(header + 30, 4);
-  constexpr std::uint32_t uncompressed = 0, bitfields = 3;
-
-  if (bits != 24 && bits != 32) return false;
-  if (compression != uncompressed && compression != bitfields) return false;
-  // SDL reads three colour masks after the header of these 32-bit images.
-  const bool masks = bits == 32 && (compression == bitfields ||
-                                    pixelOffset != static_cast<std::uint32_t>(14 + infoSize));
-  if (masks && read < headerEnd + 12) return false;
-  // A negative height stores the rows top-down; SDL negates it, and the
-  // smallest int has no negation.
-  if (width < 0 || height == INT32_MIN) return false;
-  if (height < 0) height = -height;
-  // SDL keeps the row length in 16 bits and the image size in an int.
-  const std::int64_t rowBytes = (width * (bits / 8) + 3) / 4 * 4;
-  if (rowBytes > 0xFFFF || rowBytes * height > INT_MAX) return false;
-  return pixelOffset + rowBytes * height <= length;
-}
-
-// Opens and decodes a BMP; null when it cannot be read or has fewer than
-// 3 bytes per pixel (palette and 16-bit images).
-SDL_Surface* openTrueColorBitmap(const char* fileName) {
-  SDL_RWops* stream = SDL_RWFromFile(fileName, "rb");
-  if (stream == nullptr) return nullptr;
-  if (!plausibleTrueColorBitmap(stream)) {
-    SDL_RWclose(stream);
-    return nullptr;
+// A decoded 24- or 32-bit BMP, read through the pixel format its header
+// declares: classic SDL 1.2 reads the colour table of an uncompressed 32-bit
+// file whose pixels do not follow the header as colour masks, but the masks of
+// such a file are fixed, so the decoded pixels are seen through the right ones.
+class TrueColorBitmap {
+ public:
+  // Decodes the stream; on failure surface() is null and the reason is set in imageError,
+  // naming loader and its image counterpart for the layouts only that one reads.
+  TrueColorBitmap(SDL_RWops* stream, const char* fileName, const char* loader,
+                  const char* imageLoader) {
+    const std::string problem = checkBitmapHeader(stream, &header_);
+    if (!problem.empty()) {
+      setImageError(fileName, problem);
+      return;
+    }
+    if (header_.bits < 24) {
+      const std::string kind = header_.bits <= 8 ? "-bit palette BMP" : "-bit BMP";
+      setImageError(fileName, std::to_string(header_.bits) + kind + ": " + loader +
+                                  " reads 24- and 32-bit BMP files; " + imageLoader +
+                                  " reads this one");
+      return;
+    }
+    surface_ = SDL_LoadBMP_RW(stream, 0);
+    if (surface_ == nullptr) {
+      setImageError(fileName, std::string("SDL cannot decode this BMP: ") + SDL_GetError());
+      return;
+    }
+    Uint32 red, green, blue, alpha;
+    if (declaredMasks(header_, &red, &green, &blue, &alpha) && surface_->format->BitsPerPixel == 32) {
+      view_ = SDL_CreateRGBSurfaceFrom(surface_->pixels, surface_->w, surface_->h, 32,
+                                       surface_->pitch, red, green, blue, 0);
+      if (view_ == nullptr) {
+        setImageError(fileName, std::string("out of memory: ") + SDL_GetError());
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+        return;
+      }
+    }
+    clearImageError();
   }
-  SDL_Surface* surface = SDL_LoadBMP_RW(stream, 1);
-  if (surface == nullptr) return nullptr;
-  if (surface->format->BytesPerPixel < 3) {
-    SDL_FreeSurface(surface);
-    return nullptr;
+  ~TrueColorBitmap() {
+    if (view_ != nullptr) SDL_FreeSurface(view_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
   }
-  return surface;
-}
+  TrueColorBitmap(const TrueColorBitmap&) = delete;
+  TrueColorBitmap& operator=(const TrueColorBitmap&) = delete;
+
+  const SDL_Surface* surface() const { return surface_; }
+  const SDL_PixelFormat* format() const { return (view_ != nullptr ? view_ : surface_)->format; }
+  const BitmapHeader& header() const { return header_; }
+
+ private:
+  BitmapHeader header_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Surface* view_ = nullptr;
+};
 
 // The raw pixel value at (x, y) as a little-endian word. Only the pixel's own
 // bytes are read, so a 3-byte pixel at the end of the data never reads past
@@ -106,37 +93,77 @@ void copyCorner(const SDL_Surface* surface, int width, int height, Store store) 
   }
 }
 
+// The bits of a 32-bit pixel outside its colour masks that the decoder
+// changed: the compatibility layer over SDL2 turns a fourth byte that is 0 in
+// every pixel into 0xFF (the classic library keeps the file's bytes). The
+// first pixel of the file tells: when its bits differ from the decoded ones,
+// all of them were 0 in the file. 0 when nothing was changed.
+Uint32 changedFourthBits(SDL_RWops* stream, const TrueColorBitmap& bitmap) {
+  const SDL_Surface* surface = bitmap.surface();
+  const SDL_PixelFormat* format = bitmap.format();
+  const Uint32 extra = ~(format->Rmask | format->Gmask | format->Bmask);
+  if (surface->format->BytesPerPixel != 4 || surface->w == 0 || surface->h == 0) return 0;
+  Uint8 bytes[4] = {};
+  if (SDL_RWseek(stream, bitmap.header().pixelOffset, RW_SEEK_SET) < 0 ||
+      SDL_RWread(stream, bytes, 1, 4) != 4)
+    return 0;
+  const Uint32 fileWord = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<Uint32>(bytes[3]) << 24;
+  const int firstRow = bitmap.header().topDown ? 0 : surface->h - 1;
+  return ((rawValue(surface, 0, firstRow) ^ fileWord) & extra) != 0 ? extra : 0;
+}
+
 }  // namespace
 
 // Both loaders return 1 after a successful load.
-int loadBitmapColors(const char* fileName, RgbColor* destination, int width, int height) {
+int loadBitmapColorsFrom(SDL_RWops* stream, const char* fileName, RgbColor* destination, int width,
+                         int height) {
   paintFallbackColors(destination, width, height);
-  SDL_Surface* surface = openTrueColorBitmap(fileName);
-  if (surface == nullptr) return 0;
-  copyCorner(surface, width, height, [&](std::ptrdiff_t index, Uint32 value) {
+  const TrueColorBitmap bitmap(stream, fileName, "loadBitmapColors", "loadImageColors");
+  if (bitmap.surface() == nullptr) return 0;
+  const SDL_PixelFormat* format = bitmap.format();
+  copyCorner(bitmap.surface(), width, height, [&](std::ptrdiff_t index, Uint32 value) {
     Rgb8Color color(0, 0, 0);
-    SDL_GetRGB(value, surface->format, &color.r, &color.g, &color.b);
+    SDL_GetRGB(value, const_cast<SDL_PixelFormat*>(format), &color.r, &color.g, &color.b);
     destination[index] = RgbColor(color);
   });
-  SDL_FreeSurface(surface);
   return 1;
 }
 
-int loadBitmapPixels(const char* fileName, std::int32_t* destination, int width, int height) {
+int loadBitmapPixelsFrom(SDL_RWops* stream, const char* fileName, std::int32_t* destination,
+                         int width, int height) {
   paintFallbackPixels(destination, width, height);
-  SDL_Surface* surface = openTrueColorBitmap(fileName);
-  if (surface == nullptr) return 0;
-  // Only the colour bits are kept: the fourth byte of a 32-bit image differs
-  // between SDL 1.2 builds (the classic library keeps the file's byte, the
-  // compatibility layer over SDL2 turns an all-zero one into 0xFF), and a file
-  // must load the same everywhere.
-  const SDL_PixelFormat* format = surface->format;
-  const Uint32 colourBits = format->Rmask | format->Gmask | format->Bmask;
-  copyCorner(surface, width, height, [&](std::ptrdiff_t index, Uint32 value) {
-    destination[index] = static_cast<std::int32_t>(value & colourBits);
+  const TrueColorBitmap bitmap(stream, fileName, "loadBitmapPixels", "loadImagePixels");
+  if (bitmap.surface() == nullptr) return 0;
+  // Each pixel's raw value, the fourth byte of 32-bit images included (it is
+  // often alpha), as the file holds it on every SDL build.
+  const Uint32 restored = ~changedFourthBits(stream, bitmap);
+  copyCorner(bitmap.surface(), width, height, [&](std::ptrdiff_t index, Uint32 value) {
+    destination[index] = static_cast<std::int32_t>(value & restored);
   });
-  SDL_FreeSurface(surface);
   return 1;
+}
+
+// Opens the file and hands it to load; 0 with "cannot open" when it does not open.
+template <typename Element, typename Load>
+int loadFile(const char* fileName, Element* destination, int width, int height, Load load,
+             void (*paint)(Element*, int, int)) {
+  SDL_RWops* stream = fileName != nullptr ? SDL_RWFromFile(fileName, "rb") : nullptr;
+  if (stream == nullptr) {
+    paint(destination, width, height);
+    setOpenError(fileName);
+    return 0;
+  }
+  const int result = load(stream, fileName, destination, width, height);
+  SDL_RWclose(stream);
+  return result;
+}
+
+int loadBitmapColors(const char* fileName, RgbColor* destination, int width, int height) {
+  return loadFile(fileName, destination, width, height, loadBitmapColorsFrom, paintFallbackColors);
+}
+
+int loadBitmapPixels(const char* fileName, std::int32_t* destination, int width, int height) {
+  return loadFile(fileName, destination, width, height, loadBitmapPixelsFrom, paintFallbackPixels);
 }
 
 int loadBitmapPixels(const char* fileName, std::uint32_t* destination, int width, int height) {

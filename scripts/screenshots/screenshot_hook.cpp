@@ -5,7 +5,7 @@
 // script is over and a delay has passed, writes the screen with saveScreenshot and ends the
 // process. The screen then holds the last frame the program presented, since the programs
 // poll at the top of their loops. Settings come from the environment:
-//   SCREENSHOT_FILE      the BMP file to write (required)
+//   SCREENSHOT_FILE      the file to write, a PNG for a name ending in .png (required)
 //   SCREENSHOT_KEYS      keys to type: each character is held down for one poll, with one poll
 //                        with every key up before it (typed keys count only once they have
 //                        been seen up) and after the last; capitals add the left shift key, a

@@ -126,6 +126,29 @@ TEST(BeforeOpenScreen, EveryRoutineDoesNothingOrFails) {
          return loadBitmapColors("no such file.bmp", area, 16, 1) == 0 &&
                 area[9] == RgbColor(255, 0, 255);
        }},
+      // Images load without a screen; drawing them draws nothing.
+      {"imageSize",
+       [] {
+         int width = 7, height = 7;
+         return !imageSize("no such file.png", &width, &height) && width == 7 &&
+                imageError()[0] != '\0';
+       }},
+      {"loadImagePixels",
+       [] {
+         std::int32_t area[16] = {};
+         return loadImagePixels("no such file.png", area, 16, 1) == 0 && area[9] == 255;
+       }},
+      {"loadImageColors",
+       [] {
+         RgbColor area[16];
+         return loadImageColors("no such file.png", area, 16, 1) == 0 &&
+                area[9] == RgbColor(255, 0, 255);
+       }},
+      {"drawImage", [&] { return !drawImage(buffer, 4, 4, 0, 0); }},
+      {"drawImageKeyed", [&] { return !drawImageKeyed(buffer, 4, 4, 0, 0, ink); }},
+      {"drawImageBlended", [&] { return !drawImageBlended(buffer, 4, 4, 0, 0); }},
+      {"drawImagePart",
+       [&] { return !drawImagePart(buffer, 4, 4, 0, 0, 4, 4, 0, 0, ImageBlend::alpha, ink); }},
       // Projection: no point is visible on a screen of no pixels.
       {"Camera::project",
        [] {

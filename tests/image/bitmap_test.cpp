@@ -74,18 +74,41 @@ TEST(LoadBitmap, LargerImageFillsTheAreaAndSmallerLeavesThePatternAround) {
   }
 }
 
-TEST(LoadBitmap, KeepsOnlyTheColourBitsOfThirtyTwoBitPixels) {
-  // The fourth byte of every pixel set: it is no part of the colour and is
-  // not the same on every SDL 1.2 build, so it never reaches the values.
-  writeBmp("fourth_byte.bmp", 6, 4, 32);
-  std::ifstream in("fourth_byte.bmp", std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  for (std::size_t i = 54 + 3; i < bytes.size(); i += 4) bytes[i] = 0xAB;
-  writeBytes("fourth_byte.bmp", bytes);
-  Area area(6, 4);
-  ASSERT_NE(area.loadPixels("fourth_byte.bmp"), 0);
-  ASSERT_NE(area.loadColours("fourth_byte.bmp"), 0);
-  expectImageOverPattern(area, 6, 4);
+TEST(LoadBitmap, KeepsTheFilesFourthByteOfThirtyTwoBitPixels) {
+  // The raw value includes the fourth byte, often alpha. The compatibility
+  // layer over SDL2 turns a fourth byte that is 0 everywhere into 0xFF; the
+  // file's own byte must come back on every build.
+  struct Case {
+    const char* name;
+    std::uint8_t (*fourth)(int x, int y);
+  };
+  const Case cases[] = {
+      {"all_zero", [](int, int) -> std::uint8_t { return 0; }},
+      {"all_0xAB", [](int, int) -> std::uint8_t { return 0xAB; }},
+      {"all_0xFF", [](int, int) -> std::uint8_t { return 0xFF; }},
+      {"zero_first_then_ranging", [](int x, int y) -> std::uint8_t { return (x * 61 + y * 97) & 0xFF; }},
+      {"ranging_then_zero_last", [](int x, int y) -> std::uint8_t { return (x + y == 0) ? 0x80 : (x * 37 + y * 11) & 0xFF; }},
+  };
+  const int width = 7, height = 5;
+  for (const Case& c : cases) {
+    const std::string file = std::string("fourth_byte_") + c.name + ".bmp";
+    writeBmp(file, width, height, 32);
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Rows are stored bottom-up from byte 54, 4 bytes per pixel.
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) bytes[54 + ((height - 1 - y) * width + x) * 4 + 3] = c.fourth(x, y);
+    writeBytes(file, bytes);
+    Area area(width, height);
+    ASSERT_NE(area.loadPixels(file), 0) << file;
+    ASSERT_NE(area.loadColours(file), 0) << file;
+    for (int x = 0; x < width; ++x)
+      for (int y = 0; y < height; ++y) {
+        const std::uint32_t expected = testColour(x, y) | static_cast<std::uint32_t>(c.fourth(x, y)) << 24;
+        ASSERT_EQ(static_cast<std::uint32_t>(area.pixels[x * height + y]), expected) << file << " " << x << "," << y;
+        ASSERT_EQ(area.colours[x * height + y], intToRgb(testColour(x, y))) << file << " " << x << "," << y;
+      }
+  }
 }
 
 TEST(LoadBitmap, UsesTheCallersHeightAsTheColumnStride) {

@@ -26,11 +26,6 @@ std::uint32_t filePixel(const HostileBmp& file, int x, int y) {
   return value;
 }
 
-// The bits of a pixel that hold its three colour channels.
-std::uint32_t colourBits(const PixelLayout& layout) {
-  return 0xFFu << layout.redShift | 0xFFu << layout.greenShift | 0xFFu << layout.blueShift;
-}
-
 RgbColor fileColor(const HostileBmp& file, std::uint32_t pixel) {
   const PixelLayout& layout = file.layout;
   return RgbColor(static_cast<std::uint8_t>(pixel >> layout.redShift),
@@ -69,12 +64,43 @@ void expectLoadedOrRefused(const HostileBmp& file, int width, int height) {
       const std::size_t i = static_cast<std::size_t>(x) * height + y;
       if (x < columns && y < rows) {
         const std::uint32_t pixel = filePixel(file, x, y);
-        ASSERT_EQ(static_cast<std::uint32_t>(pixels[i]), pixel & colourBits(file.layout))
-            << x << "," << y;
+        // The raw value, the fourth byte of a 32-bit pixel included.
+        ASSERT_EQ(static_cast<std::uint32_t>(pixels[i]), pixel) << x << "," << y;
         ASSERT_EQ(colors[i], fileColor(file, pixel)) << x << "," << y;
       } else {
         ASSERT_EQ(pixels[i], patternPixels[i]) << x << "," << y;
         ASSERT_EQ(colors[i], patternColors[i]) << x << "," << y;
+      }
+    }
+  }
+}
+
+// loadImagePixels on the same file: it reads more layouts than the bitmap
+// loaders (palette, 16-bit, RLE), so a file they refuse may load; a file they
+// load gives the same colours. Nothing outside the image's corner changes.
+void expectImageLoadedOrRefused(const HostileBmp& file, int width, int height) {
+  SCOPED_TRACE(testing::Message() << "loadImagePixels, area " << width << "x" << height);
+  const std::size_t count = static_cast<std::size_t>(width) * height;
+  std::vector<std::int32_t> pixels(count, 0x5A5A5A5A), pattern(count);
+  paintFallbackPixels(pattern.data(), width, height);
+  const int result = loadImagePixels(file.name.c_str(), pixels.data(), width, height);
+  int imageWidth = 0, imageHeight = 0;
+  ASSERT_EQ(result != 0, imageSize(file.name.c_str(), &imageWidth, &imageHeight));
+  if (file.outcome == Outcome::loads) {
+    ASSERT_NE(result, 0) << imageError();
+    EXPECT_EQ(imageWidth, file.layout.width);
+    EXPECT_EQ(imageHeight, file.layout.height);
+  }
+  const bool sameLayout = result != 0 && file.outcome == Outcome::loads;
+  for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y) {
+      const std::size_t i = static_cast<std::size_t>(x) * height + y;
+      if (x < std::min(imageWidth, width) && y < std::min(imageHeight, height)) {
+        if (!sameLayout) continue;
+        const RgbColor expected = fileColor(file, filePixel(file, x, y));
+        ASSERT_EQ(intToRgb(static_cast<std::uint32_t>(pixels[i])), expected) << x << "," << y;
+      } else {
+        ASSERT_EQ(pixels[i], pattern[i]) << x << "," << y;
       }
     }
   }
@@ -96,6 +122,9 @@ TEST_P(HostileBmpTest, LoadsTheImageOrReturnsZeroOverThePattern) {
   expectLoadedOrRefused(file, 0, 0);
   expectLoadedOrRefused(file, 3, 2);
   expectLoadedOrRefused(file, 16, 9);
+  expectImageLoadedOrRefused(file, 0, 0);
+  expectImageLoadedOrRefused(file, 3, 2);
+  expectImageLoadedOrRefused(file, 16, 9);
 }
 
 std::string caseName(const testing::TestParamInfo<HostileBmp>& info) {

@@ -175,6 +175,9 @@ std::vector<HostileBmp> hostileBmps() {
       loads("v5_header_alpha_top_down_32.bmp",
             masked(image(6, -3, 32).with(&Header::infoSize, 124), alphaMasks)),
       loads("gap_before_pixels_24.bmp", plain.with(&Header::gap, 100)),
+      // A colour table between header and pixels of an uncompressed 32-bit
+      // image: classic SDL 1.2 reads its first entries as colour masks.
+      loads("colour_table_before_pixels_32.bmp", image(6, 4, 32).with(&Header::paletteEntries, 16)),
       loads("trailing_bytes_24.bmp", plain.with(&Header::trailing, 64)),
       loads("declared_file_size_wrong.bmp", plain.with(&Header::declaredFileSize, 0xFFFFFFFF)),
       loads("declared_image_size_huge.bmp", plain.with(&Header::imageSize, 0xFFFFFFF0)),

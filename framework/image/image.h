@@ -1,0 +1,40 @@
+// Images of any common format: their size, loading into caller-owned column-major arrays
+// (element (x, y) at x * height + y) over the fallback pattern, why a load failed, and
+// drawing them onto the screen opaque, with a colour key or blended by their alpha.
+#ifndef FRAMEWORK_IMAGE_IMAGE_H
+#define FRAMEWORK_IMAGE_IMAGE_H
+
+#include <cstdint>
+
+#include "framework/color/color.h"
+
+// Reading images: PNG, JPEG, GIF, TGA, PCX, PNM and BMP, decoded by SDL_image. Pixels are
+// stored as 0xAARRGGBB; images without alpha get 255, transparent palette entries 0.
+
+// Stores an image file's size; false (outputs untouched) when it cannot be read.
+bool imageSize(const char* fileName, int* width, int* height);
+// Loads an image into width x height pixels over the fallback pattern; 1 on success, 0 on failure.
+int loadImagePixels(const char* fileName, std::int32_t* destination, int width, int height);
+// Loads an image into width x height colours over the fallback pattern; 1 on success, 0 on failure.
+int loadImageColors(const char* fileName, RgbColor* destination, int width, int height);
+// Why the last load or size query failed, naming the file; empty after a success.
+const char* imageError();
+
+// Drawing images: each clips to the screen and returns false when nothing of the image lies on
+// it (or the size is 0 or below). Every word written holds the colour bits, top byte 0.
+
+// Draws the image opaque with its top-left corner at (x, y).
+bool drawImage(const std::int32_t* pixels, int width, int height, int x, int y);
+// Draws the image, skipping every pixel whose low 24 bits equal the key's colour.
+bool drawImageKeyed(const std::int32_t* pixels, int width, int height, int x, int y, RgbColor key);
+// Blends the image over the screen by each pixel's alpha (its top byte).
+bool drawImageBlended(const std::int32_t* pixels, int width, int height, int x, int y);
+
+// How drawImagePart puts the pixels on the screen: as drawImage, drawImageKeyed or drawImageBlended.
+enum class ImageBlend { opaque, keyed, alpha };
+// Draws the partWidth x partHeight rectangle at (partX, partY), cut to the image, with the
+// rectangle's corner at (x, y); key counts for ImageBlend::keyed only.
+bool drawImagePart(const std::int32_t* pixels, int width, int height, int partX, int partY,
+                   int partWidth, int partHeight, int x, int y, ImageBlend blend, RgbColor key);
+
+#endif

@@ -1,0 +1,167 @@
+#include "framework/image/image_decoding.h"
+
+#include <SDL_image.h>
+
+#include <cctype>
+#include <cstddef>
+#include <cstring>
+
+#include "framework/display/surface.h"
+#include "framework/image/bitmap_header.h"
+#include "framework/image/image_header.h"
+
+namespace {
+
+bool sameWord(const char* a, const char* b) {
+  for (; *a != '\0' && *b != '\0'; ++a, ++b)
+    if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
+      return false;
+  return *a == *b;
+}
+
+// The formats read, each recognised by its signature. Only these reach
+// SDL_image: its other decoders are left out of what a file can select.
+const Format formats[] = {
+    {"PNG", IMG_isPNG, IMG_LoadPNG_RW}, {"JPEG", IMG_isJPG, IMG_LoadJPG_RW},
+    {"GIF", IMG_isGIF, IMG_LoadGIF_RW}, {"PCX", IMG_isPCX, IMG_LoadPCX_RW},
+    {"PNM", IMG_isPNM, IMG_LoadPNM_RW},
+};
+// TGA files have no signature: they are read only when the type says so.
+const Format tga = {"TGA", nullptr, IMG_LoadTGA_RW};
+
+// The whole stream, from its start, into bytes; files of 1 GB and more are
+// refused (the decoders read through an int-sized memory stream).
+std::string readAll(SDL_RWops* stream, std::vector<std::uint8_t>* bytes) {
+  const long length = SDL_RWseek(stream, 0, RW_SEEK_END);
+  if (length < 0 || SDL_RWseek(stream, 0, RW_SEEK_SET) != 0) return "cannot be read";
+  if (length >= (1L << 30)) return "the file is too large";
+  bytes->resize(static_cast<std::size_t>(length));
+  if (length > 0 && SDL_RWread(stream, bytes->data(), 1, static_cast<int>(length)) != static_cast<int>(length))
+    return "cannot be read";
+  return "";
+}
+
+// SDL 1.2 keeps a surface's row length in 16 bits: 16383 pixels of 4 bytes.
+std::string checkSize(std::int64_t width, std::int64_t height, std::int64_t pixelLimit) {
+  if (width <= 0 || height <= 0) return "the header declares an image without pixels";
+  if (width > 16383 || height > 16383 || width * height > pixelLimit)
+    return "the header declares an image of " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels, more than this loader reads";
+  return "";
+}
+
+// A channel widened or narrowed to 8 bits: one of fewer bits repeats its
+// bits (31 of 5 bits is 255, 4 is 33), as image tools do; one of more keeps
+// its top 8. SDL 1.2's own SDL_GetRGB shifts instead (31 becomes 248), and
+// the SDL2 under sdl12-compat uses tables of its own, so this is done here,
+// the same on both. The mask comes from the file and may be any word.
+std::uint32_t channel(Uint32 value, Uint32 mask) {
+  if (mask == 0) return 0;
+  int shift = 0;
+  while (((mask >> shift) & 1) == 0) ++shift;
+  const std::uint32_t raw = (value & mask) >> shift;
+  int bits = 0;
+  while (bits < 32 - shift && (mask >> shift >> bits) != 0) ++bits;
+  if (bits >= 8) return (raw >> (bits - 8)) & 0xFF;
+  std::uint32_t wide = 0;
+  for (int at = 8 - bits; at > -bits; at -= bits) wide |= at >= 0 ? raw << at : raw >> -at;
+  return wide & 0xFF;
+}
+
+std::string decodeFailure(const char* format) {
+  return std::string(format) + " that SDL_image cannot decode: " + IMG_GetError();
+}
+
+}  // namespace
+
+DecodedImage::DecodedImage(SDL_RWops* stream, const char* type, std::int64_t pixelLimit) {
+  problem_ = readAll(stream, &bytes_);
+  if (!problem_.empty()) return;
+  memory_ = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+  if (memory_ == nullptr) {
+    problem_ = std::string("out of memory: ") + SDL_GetError();
+    return;
+  }
+  if (looksLikeBitmap(memory_)) {
+    decodeBitmap(pixelLimit);
+    return;
+  }
+  for (const Format& format : formats) {
+    if (format.is(memory_)) {
+      decode(format, pixelLimit);
+      return;
+    }
+  }
+  if (type != nullptr && sameWord(type, "tga")) {
+    decode(tga, pixelLimit);
+    return;
+  }
+  problem_ = "not an image SDL_image can read";
+}
+
+void DecodedImage::decode(const Format& format, std::int64_t pixelLimit) {
+  DeclaredSize size;
+  problem_ = readDeclaredSize(bytes_, format.name, &size);
+  if (problem_.empty()) problem_ = checkSize(size.width, size.height, pixelLimit);
+  if (!problem_.empty()) return;
+  decoded_ = format.load(memory_);
+  if (decoded_ == nullptr) problem_ = decodeFailure(format.name);
+  surface_ = decoded_;
+}
+
+void DecodedImage::decodeBitmap(std::int64_t pixelLimit) {
+  BitmapHeader header;
+  problem_ = checkBitmapHeader(memory_, &header);
+  if (problem_.empty()) problem_ = checkSize(header.width, header.height, pixelLimit);
+  if (!problem_.empty()) return;
+  decoded_ = IMG_LoadBMP_RW(memory_);
+  if (decoded_ == nullptr) {
+    problem_ = decodeFailure("BMP");
+    return;
+  }
+  // The decoded pixels seen through the masks the header declares (see
+  // declaredMasks), which the decoders do not always use.
+  Uint32 red, green, blue, alpha;
+  surface_ = decoded_;
+  if (declaredMasks(header, &red, &green, &blue, &alpha) && decoded_->format->BitsPerPixel == header.bits) {
+    surface_ = SDL_CreateRGBSurfaceFrom(decoded_->pixels, decoded_->w, decoded_->h,
+                                        decoded_->format->BitsPerPixel, decoded_->pitch, red, green,
+                                        blue, alpha);
+    if (surface_ == nullptr) problem_ = std::string("out of memory: ") + SDL_GetError();
+  }
+}
+
+DecodedImage::~DecodedImage() {
+  if (surface_ != nullptr && surface_ != decoded_) SDL_FreeSurface(surface_);
+  if (decoded_ != nullptr) SDL_FreeSurface(decoded_);
+  if (memory_ != nullptr) SDL_RWclose(memory_);
+}
+
+std::uint32_t DecodedImage::pixel(int x, int y) const {
+  const SDL_PixelFormat* format = surface_->format;
+  const int bytesPerPixel = format->BytesPerPixel;
+  const Uint8* bytes = surfaceRowBytes(surface_, y) + static_cast<std::ptrdiff_t>(x) * bytesPerPixel;
+  Uint32 value = 0;
+  for (int k = 0; k < bytesPerPixel && k < 4; ++k) value |= static_cast<Uint32>(bytes[k]) << (8 * k);
+  std::uint32_t r, g, b, a;
+  if (format->palette != nullptr) {
+    Uint8 r8 = 0, g8 = 0, b8 = 0;
+    SDL_GetRGB(value, const_cast<SDL_PixelFormat*>(format), &r8, &g8, &b8);
+    r = r8, g = g8, b = b8, a = 255;
+  } else {
+    r = channel(value, format->Rmask);
+    g = channel(value, format->Gmask);
+    b = channel(value, format->Bmask);
+    a = format->Amask != 0 ? channel(value, format->Amask) : 255;
+  }
+  if ((surface_->flags & SDL_SRCCOLORKEY) != 0 && value == format->colorkey) a = 0;
+  return a << 24 | r << 16 | g << 8 | b;
+}
+
+std::string extensionOf(const char* fileName) {
+  if (fileName == nullptr) return "";
+  const char* dot = std::strrchr(fileName, '.');
+  const char* slash = std::strrchr(fileName, '/');
+  if (dot == nullptr || (slash != nullptr && slash > dot)) return "";
+  return dot + 1;
+}

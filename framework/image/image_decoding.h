@@ -1,0 +1,68 @@
+// Internal to the image loaders: decoding with SDL_image from an SDL stream, so that files
+// and memory (the fuzz targets) take the same path, and the loaders working on a stream.
+#ifndef FRAMEWORK_IMAGE_IMAGE_DECODING_H
+#define FRAMEWORK_IMAGE_IMAGE_DECODING_H
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/color/color.h"
+
+// The most pixels the loaders read: the largest SDL 1.2 surface, 16383 pixels each way.
+constexpr std::int64_t largestImage = 16383LL * 16383;
+
+// A decoder of SDL_image for one format.
+struct Format {
+  const char* name;
+  int (*is)(SDL_RWops*);
+  SDL_Surface* (*load)(SDL_RWops*);
+};
+
+// An image decoded from a stream (left open), its pixels read as 0xAARRGGBB.
+class DecodedImage {
+ public:
+  // type is the file's extension or null: TGA files have no signature and are read only
+  // when it says "tga". Images of more than pixelLimit pixels are refused.
+  DecodedImage(SDL_RWops* stream, const char* type, std::int64_t pixelLimit = largestImage);
+  ~DecodedImage();
+  DecodedImage(const DecodedImage&) = delete;
+  DecodedImage& operator=(const DecodedImage&) = delete;
+
+  bool decoded() const { return surface_ != nullptr; }
+  const std::string& problem() const { return problem_; }  // Why it was not decoded
+  int width() const { return surface_->w; }
+  int height() const { return surface_->h; }
+  // Pixel (x, y), which must lie on the image: alpha 255 without an alpha channel, 0 for
+  // the colour key of a palette or keyed image.
+  std::uint32_t pixel(int x, int y) const;
+
+ private:
+  void decode(const Format& format, std::int64_t pixelLimit);
+  void decodeBitmap(std::int64_t pixelLimit);
+
+  std::vector<std::uint8_t> bytes_;  // The whole file: the decoders read it from memory
+  SDL_RWops* memory_ = nullptr;
+  SDL_Surface* decoded_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // decoded_, or its pixels seen in the format the header declares
+  std::string problem_;
+};
+
+// The file's extension after its last dot, for DecodedImage's type; "" when it has none.
+std::string extensionOf(const char* fileName);
+
+// imageSize, loadImagePixels and loadImageColors (image.h) from a stream; fileName names
+// it in imageError, type as for DecodedImage.
+// pixelLimit as for DecodedImage.
+bool imageSizeFrom(SDL_RWops* stream, const char* fileName, const char* type, int* width, int* height,
+                   std::int64_t pixelLimit = largestImage);
+int loadImagePixelsFrom(SDL_RWops* stream, const char* fileName, const char* type,
+                        std::int32_t* destination, int width, int height,
+                        std::int64_t pixelLimit = largestImage);
+int loadImageColorsFrom(SDL_RWops* stream, const char* fileName, const char* type,
+                        RgbColor* destination, int width, int height,
+                        std::int64_t pixelLimit = largestImage);
+
+#endif

@@ -1,0 +1,11 @@
+// Internal to the image loaders: the reason imageError (image.h) reports.
+#ifndef FRAMEWORK_IMAGE_IMAGE_ERROR_H
+#define FRAMEWORK_IMAGE_IMAGE_ERROR_H
+
+#include <string>
+
+void clearImageError();                                            // After a success
+void setImageError(const char* fileName, const std::string& reason);  // "<file>: <reason>"
+void setOpenError(const char* fileName);                           // "cannot open <file>"
+
+#endif

@@ -1,0 +1,21 @@
+// Internal to the image loaders: the size an image file declares, read from its header
+// before SDL_image sees the file. SDL_image's decoders trust their headers: they allocate
+// what the header declares, make surfaces whose 16-bit pitch can overflow, and read on past
+// the end of a short file; so the header is checked first.
+#ifndef FRAMEWORK_IMAGE_IMAGE_HEADER_H
+#define FRAMEWORK_IMAGE_IMAGE_HEADER_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct DeclaredSize {
+  std::int64_t width = 0, height = 0;
+};
+
+// The size a PNG, GIF, JPEG, PCX, PNM or TGA file declares (format as the loaders name
+// it); empty when it can be read, else the reason it cannot.
+std::string readDeclaredSize(const std::vector<std::uint8_t>& bytes, const char* format,
+                             DeclaredSize* size);
+
+#endif

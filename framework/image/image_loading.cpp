@@ -1,0 +1,101 @@
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "framework/image/bitmap.h"
+#include "framework/image/image.h"
+#include "framework/image/image_decoding.h"
+#include "framework/image/image_error.h"
+
+namespace {
+
+// Decodes the stream and calls store(index, pixel) for the image's top-left
+// corner that fits the area; false, with the reason set, when it does not decode.
+template <typename Store>
+bool loadCorner(SDL_RWops* stream, const char* fileName, const char* type, int width, int height,
+                std::int64_t pixelLimit, Store store) {
+  const DecodedImage image(stream, type, pixelLimit);
+  if (!image.decoded()) {
+    setImageError(fileName, image.problem());
+    return false;
+  }
+  const int columns = image.width() < width ? image.width() : width;
+  const int rows = image.height() < height ? image.height() : height;
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < columns; ++x) store(static_cast<std::ptrdiff_t>(x) * height + y, image.pixel(x, y));
+  clearImageError();
+  return true;
+}
+
+// The file as a stream; null, with "cannot open" set, when it does not open.
+SDL_RWops* openFile(const char* fileName) {
+  SDL_RWops* stream = fileName != nullptr ? SDL_RWFromFile(fileName, "rb") : nullptr;
+  if (stream == nullptr) setOpenError(fileName);
+  return stream;
+}
+
+}  // namespace
+
+bool imageSizeFrom(SDL_RWops* stream, const char* fileName, const char* type, int* width, int* height,
+                   std::int64_t pixelLimit) {
+  const DecodedImage image(stream, type, pixelLimit);
+  if (!image.decoded()) {
+    setImageError(fileName, image.problem());
+    return false;
+  }
+  *width = image.width();
+  *height = image.height();
+  clearImageError();
+  return true;
+}
+
+// Both loaders return 1 after a successful load, as the bitmap loaders do.
+int loadImagePixelsFrom(SDL_RWops* stream, const char* fileName, const char* type,
+                        std::int32_t* destination, int width, int height, std::int64_t pixelLimit) {
+  paintFallbackPixels(destination, width, height);
+  return loadCorner(stream, fileName, type, width, height, pixelLimit, [&](std::ptrdiff_t index, std::uint32_t pixel) {
+    destination[index] = static_cast<std::int32_t>(pixel);
+  }) ? 1 : 0;
+}
+
+int loadImageColorsFrom(SDL_RWops* stream, const char* fileName, const char* type,
+                        RgbColor* destination, int width, int height, std::int64_t pixelLimit) {
+  paintFallbackColors(destination, width, height);
+  return loadCorner(stream, fileName, type, width, height, pixelLimit, [&](std::ptrdiff_t index, std::uint32_t pixel) {
+    destination[index] = intToRgb(pixel);
+  }) ? 1 : 0;
+}
+
+bool imageSize(const char* fileName, int* width, int* height) {
+  SDL_RWops* stream = openFile(fileName);
+  if (stream == nullptr) return false;
+  const bool result = imageSizeFrom(stream, fileName, extensionOf(fileName).c_str(), width, height);
+  SDL_RWclose(stream);
+  return result;
+}
+
+int loadImagePixels(const char* fileName, std::int32_t* destination, int width, int height) {
+  SDL_RWops* stream = openFile(fileName);
+  if (stream == nullptr) {
+    paintFallbackPixels(destination, width, height);
+    return 0;
+  }
+  const int result = loadImagePixelsFrom(stream, fileName, extensionOf(fileName).c_str(),
+                                         destination, width, height);
+  SDL_RWclose(stream);
+  return result;
+}
+
+int loadImageColors(const char* fileName, RgbColor* destination, int width, int height) {
+  SDL_RWops* stream = openFile(fileName);
+  if (stream == nullptr) {
+    paintFallbackColors(destination, width, height);
+    return 0;
+  }
+  const int result = loadImageColorsFrom(stream, fileName, extensionOf(fileName).c_str(),
+                                         destination, width, height);
+  SDL_RWclose(stream);
+  return result;
+}

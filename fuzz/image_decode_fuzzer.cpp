@@ -1,0 +1,87 @@
+// Arbitrary bytes as an image file, decoded from memory through the loaders'
+// own stream path (SDL_image for the image loaders, SDL for the bitmap
+// loaders), under every type hint: never a crash, a size query that agrees
+// with the loaders, a reason in imageError exactly when a load fails, and
+// every element of the area written, the image's corner over the pattern.
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "framework/framework.h"
+#include "framework/image/bitmap_decoding.h"
+#include "framework/image/image_decoding.h"
+#include "fuzz_support.h"
+
+namespace {
+
+constexpr int areaWidth = 9, areaHeight = 6;
+constexpr std::int32_t unwritten = 0x5A5A5A5A;
+// Images of up to 64 x 64 pixels are decoded; larger ones are refused by
+// their headers, which keeps every input fast.
+constexpr std::int64_t pixelLimit = 1 << 12;
+
+// The stream rewound for the next loader.
+SDL_RWops* rewound(SDL_RWops* stream) {
+  require(SDL_RWseek(stream, 0, RW_SEEK_SET) == 0, "the memory stream rewinds");
+  return stream;
+}
+
+// Every element outside the image's corner holds the pattern, and none is left unwritten.
+void requirePatternAround(const std::vector<std::int32_t>& pixels, int columns, int rows) {
+  std::vector<std::int32_t> pattern(pixels.size());
+  paintFallbackPixels(pattern.data(), areaWidth, areaHeight);
+  for (int x = 0; x < areaWidth; ++x)
+    for (int y = 0; y < areaHeight; ++y) {
+      const std::size_t i = static_cast<std::size_t>(x) * areaHeight + y;
+      if (x < columns && y < rows) continue;
+      require(pixels[i] == pattern[i], "the pattern stands outside the image's corner");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  static const char* const types[] = {"", "tga", "TGA", "png", "bmp"};
+  const char* type = types[data[0] % 5];
+  SDL_RWops* stream = SDL_RWFromConstMem(data + 1, static_cast<int>(size - 1));
+  require(stream != nullptr, "the memory stream opens");
+
+  int width = -1, height = -1;
+  const bool sized = imageSizeFrom(stream, "fuzz", type, &width, &height, pixelLimit);
+  require(sized == (imageError()[0] == '\0'), "imageError is empty exactly after a success");
+  require(!sized || (width >= 0 && height >= 0), "an image's size is not negative");
+
+  std::vector<std::int32_t> pixels(areaWidth * areaHeight, unwritten);
+  const int loaded = loadImagePixelsFrom(rewound(stream), "fuzz", type, pixels.data(), areaWidth,
+                                         areaHeight, pixelLimit);
+  require((loaded != 0) == sized, "loadImagePixels loads exactly what imageSize reads");
+  require((loaded != 0) == (imageError()[0] == '\0'), "imageError is empty exactly after a success");
+  const int columns = loaded != 0 ? std::min(width, areaWidth) : 0;
+  const int rows = loaded != 0 ? std::min(height, areaHeight) : 0;
+  requirePatternAround(pixels, columns, rows);
+
+  std::vector<RgbColor> colours(areaWidth * areaHeight, RgbColor(1, 2, 3));
+  const int coloured = loadImageColorsFrom(rewound(stream), "fuzz", type, colours.data(), areaWidth,
+                                          areaHeight, pixelLimit);
+  require(coloured == loaded, "both image loaders agree");
+  for (int x = 0; x < columns; ++x)
+    for (int y = 0; y < rows; ++y) {
+      const std::size_t i = static_cast<std::size_t>(x) * areaHeight + y;
+      require(colours[i] == intToRgb(static_cast<std::uint32_t>(pixels[i])),
+              "loadImageColors gives the colours of loadImagePixels");
+    }
+
+  std::vector<std::int32_t> bitmap(areaWidth * areaHeight, unwritten);
+  const int bitmapLoaded = loadBitmapPixelsFrom(rewound(stream), "fuzz", bitmap.data(), areaWidth, areaHeight);
+  require((bitmapLoaded != 0) == (imageError()[0] == '\0'), "imageError is empty exactly after a success");
+  std::vector<RgbColor> bitmapColours(areaWidth * areaHeight);
+  require(loadBitmapColorsFrom(rewound(stream), "fuzz", bitmapColours.data(), areaWidth, areaHeight) ==
+              bitmapLoaded,
+          "both bitmap loaders agree");
+  if (bitmapLoaded == 0) requirePatternAround(bitmap, 0, 0);
+  SDL_RWclose(stream);
+  return 0;
+}

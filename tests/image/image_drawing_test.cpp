@@ -1,0 +1,184 @@
+// Image drawing against the plain reference loop: every word of the screen
+// after the call, at every edge and corner, for all three blends and for
+// parts of a sheet.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "../reference/image_reference.h"
+#include "../support/pixels.h"
+
+namespace {
+
+const RgbColor key(255, 0, 255);
+constexpr std::uint32_t keyWord = 0xFF00FF;
+
+// The screen's words, row-major, into screen (kept between calls, so that
+// thousands of comparisons do not allocate a screen each).
+void readScreen(ReferenceScreen& screen) {
+  screen.width = screenWidth;
+  screen.height = screenHeight;
+  screen.words.resize(static_cast<std::size_t>(screenWidth) * screenHeight);
+  for (int y = 0; y < screenHeight; ++y)
+    std::memcpy(&screen.words[static_cast<std::size_t>(y) * screenWidth],
+                static_cast<Uint8*>(screenSurface->pixels) + y * screenSurface->pitch, screenWidth * 4);
+}
+
+// A background of distinct colours; some words carry a top byte, which a
+// pixel that is skipped or fully transparent must leave as it is.
+const ReferenceScreen& background() {
+  static const ReferenceScreen screen = [] {
+    ReferenceScreen words{screenWidth, screenHeight, {}};
+    for (int y = 0; y < screenHeight; ++y)
+      for (int x = 0; x < screenWidth; ++x) {
+        const std::uint32_t colour = static_cast<std::uint32_t>(x * 2654435761u ^ y * 40503u) & 0xFFFFFF;
+        words.words.push_back(colour | ((x + y) % 5 == 0 ? 0x5A000000u : 0));
+      }
+    return words;
+  }();
+  return screen;
+}
+
+void paintBackground() {
+  for (int y = 0; y < screenHeight; ++y)
+    std::memcpy(static_cast<Uint8*>(screenSurface->pixels) + y * screenSurface->pitch,
+                &background().words[static_cast<std::size_t>(y) * screenWidth], screenWidth * 4);
+}
+
+// Random words: the alpha 0, 255 or anything, and the key's colour in about
+// one pixel in five, under any alpha.
+std::vector<std::int32_t> makeImage(int width, int height, unsigned seed) {
+  std::mt19937 random(seed);
+  std::vector<std::int32_t> pixels(static_cast<std::size_t>(width) * height);
+  for (std::int32_t& pixel : pixels) {
+    const std::uint32_t choice = random() % 4;
+    const std::uint32_t alpha = choice == 0 ? 0 : choice == 1 ? 255 : random() & 0xFF;
+    const std::uint32_t colour = random() % 5 == 0 ? keyWord : random() & 0xFFFFFF;
+    pixel = static_cast<std::int32_t>(alpha << 24 | colour);
+  }
+  return pixels;
+}
+
+struct Part {
+  int x, y, width, height;
+};
+
+// Draws the part at (x, y) and compares every screen word and the result
+// with the reference. Whole images go through drawImage, drawImageKeyed and
+// drawImageBlended, parts through drawImagePart.
+void expectAsReference(const std::vector<std::int32_t>& image, int width, int height, Part part,
+                       int x, int y, ImageBlend blend) {
+  paintBackground();
+  static ReferenceScreen expected, actual;
+  expected = background();
+  const bool expectedResult = referenceDrawImagePart(expected, image.data(), width, height, part.x,
+                                                     part.y, part.width, part.height, x, y, blend, key);
+  const bool whole = part.x == 0 && part.y == 0 && part.width == width && part.height == height;
+  bool result;
+  if (!whole) {
+    result = drawImagePart(image.data(), width, height, part.x, part.y, part.width, part.height, x, y,
+                           blend, key);
+  } else if (blend == ImageBlend::opaque) {
+    result = drawImage(image.data(), width, height, x, y);
+  } else if (blend == ImageBlend::keyed) {
+    result = drawImageKeyed(image.data(), width, height, x, y, key);
+  } else {
+    result = drawImageBlended(image.data(), width, height, x, y);
+  }
+  readScreen(actual);
+  PixelSet wrong;
+  if (actual.words != expected.words)
+  for (int sy = 0; sy < screenHeight; ++sy)
+    for (int sx = 0; sx < screenWidth; ++sx) {
+      const std::size_t i = static_cast<std::size_t>(sy) * screenWidth + sx;
+      if (actual.words[i] != expected.words[i]) wrong.insert({sx, sy});
+    }
+  const char* names[] = {"opaque", "keyed", "alpha"};
+  const std::string where = testing::PrintToString(std::vector<int>{part.x, part.y, part.width,
+                                                                    part.height, x, y});
+  EXPECT_EQ(result, expectedResult) << names[static_cast<int>(blend)] << " part and position " << where;
+  EXPECT_TRUE(wrong.empty()) << names[static_cast<int>(blend)] << " part and position " << where
+                             << ": " << wrong.size() << " wrong words, the first at ("
+                             << (wrong.empty() ? 0 : wrong.begin()->first) << ", "
+                             << (wrong.empty() ? 0 : wrong.begin()->second) << ")";
+}
+
+// Positions that put an image of the given size wholly off, just off, across
+// and just inside each edge of an axis of the given length.
+std::vector<int> edgePositions(int size, int length) {
+  return {INT_MIN, -size - 1, -size, -size + 1, -3, 0, length / 2,
+          length - size, length - size + 3, length - 1, length, INT_MAX};
+}
+
+const ImageBlend blends[] = {ImageBlend::opaque, ImageBlend::keyed, ImageBlend::alpha};
+
+TEST(DrawImage, MatchesTheReferenceAtEveryEdgeAndCorner) {
+  // Sizes that leave rows and columns outside whole 4 x 4 tiles, and a
+  // tiled one.
+  const int sizes[][2] = {{13, 9}, {64, 64}, {1, 1}, {3, 7}};
+  for (const auto& size : sizes) {
+    const int width = size[0], height = size[1];
+    const std::vector<std::int32_t> image = makeImage(width, height, width * 131 + height);
+    for (ImageBlend blend : blends)
+      for (int x : edgePositions(width, screenWidth))
+        for (int y : edgePositions(height, screenHeight))
+          expectAsReference(image, width, height, {0, 0, width, height}, x, y, blend);
+  }
+}
+
+TEST(DrawImage, BlendsEachChannelByAlphaExactly) {
+  // Every alpha over one known screen colour, against the formula itself.
+  std::vector<std::int32_t> image(256);
+  for (int a = 0; a < 256; ++a) image[a] = static_cast<std::int32_t>(static_cast<std::uint32_t>(a) << 24 | 0xF0800F);
+  clearToBlack();
+  fillRect(0, 0, 255, 0, RgbColor(16, 200, 255));
+  ASSERT_TRUE(drawImageBlended(image.data(), 256, 1, 0, 0));
+  for (std::uint32_t a = 0; a < 256; ++a) {
+    auto mix = [&](std::uint32_t s, std::uint32_t d) { return (s * a + d * (255 - a) + 127) / 255; };
+    const std::uint32_t expected = mix(0xF0, 16) << 16 | mix(0x80, 200) << 8 | mix(0x0F, 255);
+    ASSERT_EQ(rawPixel(static_cast<int>(a), 0), expected) << "alpha " << a;
+  }
+  EXPECT_EQ(rawPixel(0, 0), SDL_MapRGB(screenSurface->format, 16, 200, 255));
+  EXPECT_EQ(rawPixel(255, 0), 0xF0800Fu);
+}
+
+TEST(DrawImagePart, MatchesTheReferenceForPartsOfASheet) {
+  // A sheet of 4 x 2 cells of 12 x 16, and parts inside it, across its
+  // edges, larger than it and wholly outside it.
+  const int width = 48, height = 32;
+  const std::vector<std::int32_t> sheet = makeImage(width, height, 7);
+  std::vector<Part> parts;
+  for (int cell = 0; cell < 8; ++cell) parts.push_back({cell % 4 * 12, cell / 4 * 16, 12, 16});
+  const Part odd[] = {{-5, -3, 12, 16},  {40, 20, 12, 16},      {-10, -10, 100, 100},
+                      {5, 6, 1, 1},      {47, 31, 5, 5},        {48, 0, 4, 4},
+                      {0, 32, 4, 4},     {-4, 0, 4, 32},        {INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+                      {0, 0, INT_MAX, INT_MAX}, {3, 2, 0, 5},   {3, 2, 5, -1}};
+  parts.insert(parts.end(), std::begin(odd), std::end(odd));
+  for (ImageBlend blend : blends)
+    for (const Part& part : parts)
+      for (int x : {-7, 0, 300, screenWidth - 9, screenWidth - 1, INT_MAX})
+        for (int y : {-9, 0, 200, screenHeight - 9, INT_MIN})
+          expectAsReference(sheet, width, height, part, x, y, blend);
+}
+
+TEST(DrawImage, DrawsNothingForEmptyOrMissingImages) {
+  const std::vector<std::int32_t> image = makeImage(8, 8, 3);
+  const int sizes[][2] = {{0, 8}, {8, 0}, {-1, 8}, {8, INT_MIN}, {0, 0}};
+  for (const auto& size : sizes) {
+    const PixelSet drawn = drawnBy([&] {
+      EXPECT_FALSE(drawImage(image.data(), size[0], size[1], 10, 10));
+      EXPECT_FALSE(drawImageKeyed(image.data(), size[0], size[1], 10, 10, key));
+      EXPECT_FALSE(drawImageBlended(image.data(), size[0], size[1], 10, 10));
+      EXPECT_FALSE(drawImagePart(image.data(), size[0], size[1], 0, 0, 8, 8, 10, 10,
+                                 ImageBlend::opaque, key));
+    });
+    EXPECT_TRUE(drawn.empty()) << size[0] << " x " << size[1];
+  }
+  EXPECT_FALSE(drawImage(nullptr, 8, 8, 10, 10));
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+// A plain model of image drawing, pixel by pixel, for the tests and the fuzz
+// target to compare the framework's routines with. The screen is a row-major
+// array of words (pixel (x, y) at y * width + x).
+#ifndef TESTS_REFERENCE_IMAGE_REFERENCE_H
+#define TESTS_REFERENCE_IMAGE_REFERENCE_H
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/image/image.h"
+
+struct ReferenceScreen {
+  int width, height;
+  std::vector<std::uint32_t> words;
+};
+
+// What drawImagePart does, on the model: image pixel (u, v) of the part cut
+// to the image lands on (u - partX + x, v - partY + y); true when any lands
+// on the screen.
+bool referenceDrawImagePart(ReferenceScreen& screen, const std::int32_t* pixels, int width,
+                            int height, int partX, int partY, int partWidth, int partHeight, int x,
+                            int y, ImageBlend blend, RgbColor key);
+
+#endif
