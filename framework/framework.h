@@ -2,8 +2,9 @@
 //
 //   display  video surface, pixels, whole-buffer copies, events, keys, mouse and time;
 //            the frame loop (per-frame input, steady frame rate), scaled screens, full screen
-//   draw     clipped spans, lines, rectangles, circles, disks and line clipping
-//   color    colour records and arithmetic, RGB/HSL/HSV conversion
+//   draw     spans, lines, rectangles, circles, disks, line clipping; triangles, polygons,
+//            ellipses, flood fill, clipped lines, rectangles and circles, blended pixels
+//   color    colour records and arithmetic, RGB/HSL/HSV conversion, blending
 //   image    BMP and image loading (PNG, JPEG, GIF, ...) into pixel or colour arrays,
 //            image drawing opaque, keyed or blended
 //   text     8x8 glyph table, text and number printing, typed keys, blocking input
@@ -16,11 +17,13 @@
 
 #include "framework/color/color.h"
 #include "framework/color/conversion.h"
+#include "framework/color/blending.h"
 #include "framework/display/display.h"
 #include "framework/display/input.h"
 #include "framework/display/frame_loop.h"
 #include "framework/display/scaled_screen.h"
 #include "framework/draw/draw.h"
+#include "framework/draw/shapes.h"
 #include "framework/image/bitmap.h"
 #include "framework/image/image.h"
 #include "framework/text/glyph_table.h"

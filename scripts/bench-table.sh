@@ -80,6 +80,15 @@ images = [
     ("drawImageBlended, 64x64", "drawImageBlended", "SDL_BlitSurface, per-pixel SDL_SRCALPHA", "sdl_blitAlpha", 0.7),
 ]
 
+shapes = [
+    ("fillTriangle", "fillTriangle", "filledTrigonColor", "gfx_filledTrigonColor", 0.7),
+    ("drawTriangle", "drawTriangle", "trigonColor", "gfx_trigonColor", 0.7),
+    ("fillPolygon, 10 points", "fillPolygon", "filledPolygonColor", "gfx_filledPolygonColor", 0.7),
+    ("drawEllipse", "drawEllipse", "ellipseColor", "gfx_ellipseColor", 0.7),
+    ("fillEllipse", "fillEllipse", "filledEllipseColor", "gfx_filledEllipseColor", 0.7),
+    ("floodFill of the whole empty screen", "floodFillScreen", "memcpy of one frame", "memcpyFrame", 4.0),
+]
+
 def row(label, name, base_label, base, target):
     value, reference = median["BM_" + name], median["BM_" + base]
     ratio = value / reference
@@ -94,6 +103,8 @@ for entry in frame:
 ratios = [row(label, name, base_label, base, 1.0) for label, name, base_label, base in primitives]
 mean = math.exp(sum(math.log(r) for r in ratios) / len(ratios))
 print(f"| geometric mean of the primitive ratios | | | | {mean:.2f} | <= 0.7: {'met' if mean <= 0.7 else 'missed'} |")
+for entry in shapes:
+    row(*entry)
 for entry in images:
     row(*entry)
 PY

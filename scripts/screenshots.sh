@@ -33,6 +33,7 @@ return_key=$(printf '\r')
 # The demo reads its texture from its working folder; 1.5 s lets the counter appear.
 shot tunnel "$build/framework/demo" "" 1500
 shot shapes . "" 0
+shot polygons . "" 700
 shot colors . "" 0
 shot input . "Ada Lovelace${return_key}1815.5${return_key}" 0
 shot camera . "" 1000

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../reference/draw_reference.h"
+#include "../reference/shapes_reference.h"
 #include "../support/pixels.h"
 
 // The colour every drawing test uses. Its channels (300, 12, 333) lie beyond
@@ -37,6 +38,32 @@ ReferenceCanvas screenCanvas();
 
 // Every pixel of a canvas that holds a nonzero word.
 PixelSet canvasPixels(const ReferenceCanvas& canvas);
+
+// For its lifetime, the screen globals point at a screen of the same size in
+// the middle of a larger buffer whose border words hold a guard value, so
+// that a write just off the screen shows instead of landing unseen.
+class GuardedScreen {
+ public:
+  GuardedScreen();
+  ~GuardedScreen();
+  GuardedScreen(const GuardedScreen&) = delete;
+  GuardedScreen& operator=(const GuardedScreen&) = delete;
+  bool guardsStand() const;  // True when every border word still holds the guard value
+
+ private:
+  std::vector<std::uint32_t> words_;
+  SDL_Surface* surface_;
+  SDL_Surface* screen_;
+};
+
+// What a reference draws into a grid the size of the screen, as a pixel set.
+template <typename Reference>
+PixelSet referencePixels(Reference reference) {
+  ReferenceGrid grid(screenWidth, screenHeight);
+  reference(grid);
+  const auto plotted = grid.plotted();
+  return PixelSet(plotted.begin(), plotted.end());
+}
 
 // An int of a random scale: on or near the screen, far off it, anywhere in
 // the int range, or within a few units of its ends.

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "drawing.h"
+
+namespace {
+
+struct EllipseCase {
+  int cx, cy, rx, ry;
+  bool result;
+  PixelSet outline, fill;
+};
+
+PixelSet around(int cx, int cy, const PixelSet& offsets) {
+  PixelSet pixels;
+  for (const Pixel& p : offsets) pixels.insert({cx + p.first, cy + p.second});
+  return pixels;
+}
+
+TEST(Ellipse, DrawsTheHandDrawnSmallCases) {
+  const PixelSet ringOf3 = {{0, -3}, {0, 3},  {-3, 0},  {3, 0},  {-1, -3}, {1, -3}, {-1, 3}, {1, 3},
+                            {-3, -1}, {-3, 1}, {3, -1}, {3, 1}, {-2, -2}, {2, -2}, {-2, 2}, {2, 2}};
+  PixelSet diskOf3;
+  const int halfWidths[] = {1, 2, 3, 3, 3, 2, 1};
+  for (int dy = -3; dy <= 3; ++dy)
+    for (int dx = -halfWidths[dy + 3]; dx <= halfWidths[dy + 3]; ++dx) diskOf3.insert({dx, dy});
+  const EllipseCase cases[] = {
+      {10, 10, 2, 1, true,
+       around(10, 10, {{-1, -1}, {0, -1}, {1, -1}, {-2, 0}, {2, 0}, {-1, 1}, {0, 1}, {1, 1}}),
+       around(10, 10, {{-1, -1}, {0, -1}, {1, -1}, {-2, 0}, {-1, 0}, {0, 0}, {1, 0}, {2, 0},
+                       {-1, 1}, {0, 1}, {1, 1}})},
+      // A circle of radius 3: the very pixels drawCircle draws, and inside them.
+      {100, 100, 3, 3, true, around(100, 100, ringOf3), around(100, 100, diskOf3)},
+      {50, 50, 0, 2, true, columnPixels(50, 48, 52), columnPixels(50, 48, 52)},
+      {50, 50, 3, 0, true, rowPixels(50, 47, 53), rowPixels(50, 47, 53)},
+      {50, 50, 0, 0, true, {{50, 50}}, {{50, 50}}},
+      // Cut by the screen's left edge.
+      {1, 10, 2, 1, true, {{0, 9}, {1, 9}, {2, 9}, {3, 10}, {0, 11}, {1, 11}, {2, 11}},
+       {{0, 9}, {1, 9}, {2, 9}, {0, 10}, {1, 10}, {2, 10}, {3, 10}, {0, 11}, {1, 11}, {2, 11}}},
+      {-5, 5, 3, 3, false, {}, {}},
+      {50, 50, -1, 3, false, {}, {}},
+      {50, 50, 3, -1, false, {}, {}},
+  };
+  for (const EllipseCase& c : cases) {
+    const Drawing outline = drawOnClearScreen([&] { return drawEllipse(c.cx, c.cy, c.rx, c.ry, inkColor()); });
+    const Drawing fill = drawOnClearScreen([&] { return fillEllipse(c.cx, c.cy, c.rx, c.ry, inkColor()); });
+    EXPECT_EQ(outline.result, c.result) << c.cx << ", " << c.cy << " radii " << c.rx << ", " << c.ry;
+    EXPECT_EQ(fill.result, c.result) << c.cx << ", " << c.cy << " radii " << c.rx << ", " << c.ry;
+    EXPECT_EQ(outline.pixels, c.outline) << c.cx << ", " << c.cy << " radii " << c.rx << ", " << c.ry;
+    EXPECT_EQ(fill.pixels, c.fill) << c.cx << ", " << c.cy << " radii " << c.rx << ", " << c.ry;
+  }
+}
+
+bool eightConnected(const PixelSet& pixels) {
+  if (pixels.empty()) return true;
+  std::vector<Pixel> queue{*pixels.begin()};
+  PixelSet reached{*pixels.begin()};
+  for (std::size_t next = 0; next < queue.size(); ++next) {
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy) {
+        const Pixel n{queue[next].first + dx, queue[next].second + dy};
+        if (pixels.count(n) && reached.insert(n).second) queue.push_back(n);
+      }
+  }
+  return reached.size() == pixels.size();
+}
+
+TEST(Ellipse, IsSymmetricConnectedAndFillsExactlyItsOutlineAndInside) {
+  std::mt19937 random(1661);
+  for (int i = 0; i < 150; ++i) {
+    const int rx = between(random, 0, i % 3 == 0 ? 12 : 190);
+    const int ry = between(random, 0, i % 3 == 1 ? 12 : 190);
+    const int cx = between(random, rx, screenWidth - 1 - rx);
+    const int cy = between(random, ry, screenHeight - 1 - ry);
+    const PixelSet outline = drawOnClearScreen([&] { return drawEllipse(cx, cy, rx, ry, inkColor()); }).pixels;
+    const PixelSet fill = drawOnClearScreen([&] { return fillEllipse(cx, cy, rx, ry, inkColor()); }).pixels;
+    const std::string figure = std::to_string(cx) + ", " + std::to_string(cy) + " radii " +
+                               std::to_string(rx) + ", " + std::to_string(ry);
+    PixelSet mirrored;
+    for (const Pixel& p : outline) mirrored.insert({2 * cx - p.first, p.second});
+    ASSERT_EQ(mirrored, outline) << figure;
+    mirrored.clear();
+    for (const Pixel& p : outline) mirrored.insert({p.first, 2 * cy - p.second});
+    ASSERT_EQ(mirrored, outline) << figure;
+    ASSERT_TRUE(eightConnected(outline)) << figure;
+
+    std::map<int, std::pair<int, int>> rows;  // y: leftmost x, count
+    for (const Pixel& p : fill) {
+      auto [at, fresh] = rows.try_emplace(p.second, p.first, 0);
+      at->second.first = std::min(at->second.first, p.first);
+      ++at->second.second;
+    }
+    for (const auto& [y, row] : rows)
+      ASSERT_EQ(fill.count({row.first + row.second - 1, y}), 1u) << figure << ": row " << y << " has a gap";
+
+    PixelSet inside;
+    for (const Pixel& p : fill) {
+      const auto [x, y] = p;
+      if (fill.count({x - 1, y}) && fill.count({x + 1, y}) && fill.count({x, y - 1}) && fill.count({x, y + 1}))
+        inside.insert(p);
+    }
+    PixelSet outlineAndInside = outline;
+    outlineAndInside.insert(inside.begin(), inside.end());
+    ASSERT_EQ(outlineAndInside, fill) << figure;
+    ASSERT_EQ(outline.size() + inside.size(), fill.size()) << figure << ": outline pixels inside";
+  }
+}
+
+TEST(Ellipse, MatchesThePixelByPixelReferenceAtEveryScale) {
+  const GuardedScreen guarded;
+  std::mt19937 random(6661);
+  int reachingTheScreen = 0;
+  for (int i = 0; i < 120; ++i) {
+    const int scales[] = {8, 300, 100000, INT_MAX};
+    const int rx = between(random, 0, scales[i % 4]);
+    const int ry = between(random, 0, scales[(i / 4) % 4]);
+    // Centres from on the screen to where only the rim crosses it.
+    const int cx = i % 2 ? between(random, -50, 690) : static_cast<int>(std::clamp<long long>(
+                                                          between(random, -20, 660) + (i % 4 < 2 ? -1LL : 1LL) * rx, INT_MIN, INT_MAX));
+    const int cy = i % 3 ? between(random, -50, 450) : static_cast<int>(std::clamp<long long>(
+                                                          between(random, -20, 420) - ry, INT_MIN, INT_MAX));
+    const PixelSet outline =
+        referencePixels([&](ReferenceGrid& grid) { referenceDrawEllipse(grid, cx, cy, rx, ry); });
+    const PixelSet fill = referencePixels([&](ReferenceGrid& grid) { referenceFillEllipse(grid, cx, cy, rx, ry); });
+    const Drawing drawnOutline = drawOnClearScreen([&] { return drawEllipse(cx, cy, rx, ry, inkColor()); });
+    const Drawing drawnFill = drawOnClearScreen([&] { return fillEllipse(cx, cy, rx, ry, inkColor()); });
+    ASSERT_EQ(drawnOutline.pixels, outline) << cx << ", " << cy << " radii " << rx << ", " << ry;
+    ASSERT_EQ(drawnFill.pixels, fill) << cx << ", " << cy << " radii " << rx << ", " << ry;
+    ASSERT_EQ(drawnOutline.result, !outline.empty());
+    ASSERT_EQ(drawnFill.result, !fill.empty());
+    reachingTheScreen += drawnFill.result;
+  }
+  EXPECT_GT(reachingTheScreen, 60);
+  EXPECT_TRUE(guarded.guardsStand()) << "a pixel off the screen was written";
+}
+
+}  // namespace
