@@ -96,6 +96,26 @@ TEST(BeforeOpenScreen, EveryRoutineDoesNothingOrFails) {
          return !clipLine(-5, -5, 5, 5, &x1, &y1, &x2, &y2) && x1 == 0 && y1 == 0 && x2 == 0 &&
                 y2 == 0;
        }},
+      // Shapes
+      {"fillTriangle", [] { return !fillTriangle(0, 0, 9, 0, 0, 9, ink); }},
+      {"drawTriangle", [] { return !drawTriangle(0, 0, 9, 0, 0, 9, ink); }},
+      {"fillPolygon",
+       [] {
+         const int xs[] = {0, 9, 9, 0}, ys[] = {0, 0, 9, 9};
+         return !fillPolygon(xs, ys, 4, ink);
+       }},
+      {"drawPolygon",
+       [] {
+         const int xs[] = {0, 9, 9, 0}, ys[] = {0, 0, 9, 9};
+         return !drawPolygon(xs, ys, 4, ink);
+       }},
+      {"drawEllipse", [] { return !drawEllipse(5, 5, 4, 3, ink); }},
+      {"fillEllipse", [] { return !fillEllipse(5, 5, 4, 3, ink); }},
+      {"floodFill", [] { return floodFill(0, 0, ink) == 0; }},
+      {"drawLineClipped", [] { return !drawLineClipped(-5, -5, 5, 5, ink); }},
+      {"fillRectClipped", [] { return !fillRectClipped(-5, -5, 5, 5, ink); }},
+      {"drawCircleClipped", [] { return !drawCircleClipped(0, 0, 5, ink); }},
+      {"setPixelBlended", [] { setPixelBlended(0, 0, ink, 128); return black(getPixel(0, 0)); }},
       // Text
       {"drawGlyph", [] { drawGlyph('A', 0, 0, ink, true, ink); return true; }},
       {"printChar", [] { return printChar('A', 0, 0, ink, true, ink) == 1; }},
