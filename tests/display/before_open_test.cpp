@@ -55,6 +55,7 @@ TEST(BeforeOpenScreen, EveryRoutineDoesNothingOrFails) {
        [&] { return !saveScreenshot(screenshot.c_str()) && !fileExists(screenshot); }},
       // Events, keys and time that need no event
       {"quitRequested", [] { return !quitRequested(); }},
+      {"waitForKeyPress", [] { waitForKeyPress(); return true; }},
       {"readKeyState", [] { readKeyState(); return true; }},
       {"readMouse", [] { int x = 0, y = 0; readMouse(&x, &y); return true; }},
       {"readMouseButtons",
