@@ -75,23 +75,47 @@ inline void walkRows(const LineWalk& walk, Uint32 value) {
   storeRow(right ? pixel : pixel - (left - 1), left, value);
 }
 
-// Pixel by pixel, the error kept as num - den in [-den, 0): both of its next
-// values are one addition away from it.
+// One pixel's step of the walk, the error kept as num - den in [-den, 0):
+// both of its next values are one addition away from it.
+inline void stepPixel(Uint32*& pixel, Int& error, Int add, Int back, std::ptrdiff_t mainStep,
+                      std::ptrdiff_t diagonalStep) {
+  const Int stay = error + add;
+  const Int stepped = error + back;
+  const bool step = stay >= 0;
+  error = step ? stepped : stay;
+  pixel += step ? diagonalStep : mainStep;
+}
+
+// Pixel by pixel (den > 0), by two walkers side by side: one from the start, one from
+// the middle of the walk (its state worked out directly). Each step's error
+// waits on the one before it; two independent chains let the steps overlap.
 inline void walkPixels(const LineWalk& walk, Uint32 value) {
-  Uint32* pixel = walk.pixel;
-  Int error = walk.num - walk.den;
   const Int add = walk.add;
   const Int back = walk.add - walk.den;
   const std::ptrdiff_t mainStep = walk.mainStep;
   const std::ptrdiff_t diagonalStep = walk.mainStep + walk.errorStep;
-  for (Int left = walk.pixels - 1;; --left) {
-    *pixel = value;
-    if (left == 0) break;
-    const Int stay = error + add;
-    const Int stepped = error + back;
-    const bool step = stay >= 0;
-    error = step ? stepped : stay;
-    pixel += step ? diagonalStep : mainStep;
+  const Int half = walk.pixels / 2;
+  if (half == 0) {
+    *walk.pixel = value;
+    return;
+  }
+  // Below 2^62: half is below the screen's size and add at most 2^32.
+  const Int walked = walk.num + half * add;
+  Uint32* first = walk.pixel;
+  Uint32* second = walk.pixel + half * mainStep + (walked / walk.den) * walk.errorStep;
+  Int firstError = walk.num - walk.den;
+  Int secondError = walked % walk.den - walk.den;
+  for (Int i = 1; i < half; ++i) {
+    *first = value;
+    *second = value;
+    stepPixel(first, firstError, add, back, mainStep, diagonalStep);
+    stepPixel(second, secondError, add, back, mainStep, diagonalStep);
+  }
+  *first = value;
+  *second = value;
+  if (walk.pixels % 2 != 0) {
+    stepPixel(second, secondError, add, back, mainStep, diagonalStep);
+    *second = value;
   }
 }
 
@@ -100,6 +124,7 @@ inline void walkPixels(const LineWalk& walk, Uint32 value) {
 // Writes the walk's words.
 inline void walkLine(const LineWalk& walk, Uint32 value) {
   if (walk.xMajor && walk.add == 0) {
+    // One row (or the single pixel of den = 0).
     line_walk_detail::storeRow(walk.mainStep > 0 ? walk.pixel : walk.pixel - (walk.pixels - 1),
                                walk.pixels, value);
   } else if (walk.xMajor && walk.add * 4 <= walk.den) {
