@@ -24,7 +24,7 @@ int wrapCoordinate(int value, int size) {
   return wrapped;
 }
 
-bool hasPixels() { return screenWidth > 0 && screenHeight > 0; }
+bool hasPixels() { return screenSurface != nullptr && screenWidth > 0 && screenHeight > 0; }
 
 Uint32* pixelAddress(int x, int y) {
   return &screenWord(wrapCoordinate(x, screenWidth), wrapCoordinate(y, screenHeight));
@@ -97,15 +97,20 @@ void openScreenAtScale(int width, int height, int scale, bool fullscreen, const 
   SDL_WM_SetCaption(caption, nullptr);
 }
 
+// Before openScreen there is no surface: every routine below does nothing,
+// or returns black, 0 or false.
 void lockScreen() {
+  if (screenSurface == nullptr) return;
   if (SDL_MUSTLOCK(screenSurface)) SDL_LockSurface(screenSurface);
 }
 
 void unlockScreen() {
+  if (screenSurface == nullptr) return;
   if (SDL_MUSTLOCK(screenSurface)) SDL_UnlockSurface(screenSurface);
 }
 
 void presentScreen() {
+  if (screenSurface == nullptr) return;
   if (screenIsScaled()) {
     presentScaledScreen();
     return;
@@ -114,10 +119,12 @@ void presentScreen() {
 }
 
 void clearScreen(RgbColor color) {
+  if (screenSurface == nullptr) return;
   SDL_FillRect(screenSurface, nullptr, static_cast<Uint32>(rgbToInt(color)));
 }
 
 Uint32 screenPixelValue(RgbColor color) {
+  if (screenSurface == nullptr) return 0;
   return SDL_MapRGB(screenSurface->format, static_cast<Uint8>(color.r),
                     static_cast<Uint8>(color.g), static_cast<Uint8>(color.b));
 }
