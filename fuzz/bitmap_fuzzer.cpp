@@ -1,69 +1,47 @@
-// Arbitrary bytes as a BMP file, loaded by both loaders into areas of several
-// sizes: never a crash, never a read past the decoded image, and every
-// element of the area written, with the image in its top-left corner and the
-// fallback pattern everywhere else.
+// BMP files built from the input with real header structure and any field
+// values, loaded from memory by one of the two loaders into an area of a size
+// around the declared image's: never a crash, never a read past the decoded
+// image, a load exactly when the file is one SDL decodes at 3 or 4 bytes per
+// pixel (always when every field is honest), and every element of the area
+// written, with the image's raw pixels or colours in its top-left corner and
+// the fallback pattern everywhere else.
 #include <SDL.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "bmp_builder.h"
 #include "framework/framework.h"
+#include "framework/image/bitmap_decoding.h"
 #include "fuzz_support.h"
 
 namespace {
 
-std::string fileName;
-
-void removeFile() { std::remove(fileName.c_str()); }
-
-bool writeFile(const std::uint8_t* data, std::size_t size) {
-  std::FILE* file = std::fopen(fileName.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = std::fwrite(data, 1, size, file) == size;
-  return std::fclose(file) == 0 && written;
-}
-
-struct Size {
-  int width, height;
-};
-
-// The image size as the header declares it, for areas just around it.
-Size declaredSize(const std::uint8_t* data, std::size_t size) {
-  auto word = [&](std::size_t at) -> std::int32_t {
-    if (at + 4 > size) return 0;
-    return static_cast<std::int32_t>(data[at] | data[at + 1] << 8 | data[at + 2] << 16 |
-                                     static_cast<std::uint32_t>(data[at + 3]) << 24);
-  };
-  auto clampSide = [](std::int32_t side) {
-    const std::int64_t magnitude = side < 0 ? -static_cast<std::int64_t>(side) : side;
-    return static_cast<int>(magnitude > 96 ? 96 : magnitude);
-  };
-  return {clampSide(word(18)), clampSide(word(22))};
-}
-
-// The image as SDL decodes it, read pixel by pixel. An uncompressed 32-bit
-// image has its colours in fixed bytes, whatever masks SDL reads for it.
+// The image as SDL decodes it from memory, read pixel by pixel. An
+// uncompressed 32-bit image has its colours in fixed bytes, whatever masks SDL
+// reads for it.
 class Reference {
  public:
-  Reference(const std::uint8_t* data, std::size_t size) : surface_(SDL_LoadBMP(fileName.c_str())) {
-    require(surface_ != nullptr, "SDL decodes the file that the loaders read");
-    auto field = [&](std::size_t at, int bytes) {
+  explicit Reference(const std::vector<std::uint8_t>& bytes)
+      : surface_(SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
+                                1)) {
+    auto field = [&](std::size_t at, int count) {
       std::uint32_t value = 0;
-      for (int k = 0; k < bytes && at + k < size; ++k) value |= static_cast<std::uint32_t>(data[at + k]) << (8 * k);
+      for (int k = 0; k < count && at + k < bytes.size(); ++k)
+        value |= static_cast<std::uint32_t>(bytes[at + k]) << (8 * k);
       return value;
     };
-    fixedLayout_ = field(14, 4) != 12 && field(28, 2) == 32 && field(30, 4) == 0;
+    // The core header has no compression field: its images are uncompressed.
+    const bool core = field(14, 4) == 12;
+    fixedLayout_ = field(core ? 24 : 28, 2) == 32 && (core || field(30, 4) == 0);
   }
   ~Reference() { SDL_FreeSurface(surface_); }
   Reference(const Reference&) = delete;
   Reference& operator=(const Reference&) = delete;
 
+  bool decoded() const { return surface_ != nullptr; }
   int width() const { return surface_->w; }
   int height() const { return surface_->h; }
   int bytesPerPixel() const { return surface_->format->BytesPerPixel; }
@@ -92,91 +70,113 @@ class Reference {
   bool fixedLayout_;
 };
 
-struct Loaded {
-  Size area;
-  std::unique_ptr<std::int32_t[]> pixels;
-  std::unique_ptr<RgbColor[]> colors;
-  int pixelsResult, colorsResult;
+struct Area {
+  int width, height;
 };
 
-// Both loaders into an area of exactly width x height elements, so that any
-// write beyond it is caught; every element starts as a sentinel that neither
-// the pattern nor an image colour can take.
-Loaded load(Size area) {
-  const std::size_t count = static_cast<std::size_t>(area.width) * area.height;
-  Loaded loaded{area, std::make_unique<std::int32_t[]>(count), std::make_unique<RgbColor[]>(count),
-                0, 0};
-  for (std::size_t i = 0; i < count; ++i) {
-    loaded.pixels[i] = 0x5A5A5A5A;
-    loaded.colors[i].r = loaded.colors[i].g = loaded.colors[i].b = -1;
-  }
-  loaded.pixelsResult =
-      loadBitmapPixels(fileName.c_str(), loaded.pixels.get(), area.width, area.height);
-  loaded.colorsResult =
-      loadBitmapColors(fileName.c_str(), loaded.colors.get(), area.width, area.height);
-  return loaded;
+// An input that starts with the signature is a whole file as it stands (the
+// seeds are such files); any other builds one.
+BuiltBmp fileFrom(const std::uint8_t* data, std::size_t size, FuzzedDataProvider& input) {
+  if (size < 2 || data[0] != 'B' || data[1] != 'M') return buildBmp(input);
+  auto field = [&](std::size_t at) -> std::int32_t {
+    if (at + 4 > size) return 0;
+    return static_cast<std::int32_t>(data[at] | data[at + 1] << 8 | data[at + 2] << 16 |
+                                     static_cast<std::uint32_t>(data[at + 3]) << 24);
+  };
+  return {std::vector<std::uint8_t>(data, data + size), field(18), field(22), false};
 }
 
-void check(const Loaded& loaded, const Reference* image) {
-  const int width = loaded.area.width;
-  const int height = loaded.area.height;
-  const std::size_t count = static_cast<std::size_t>(width) * height;
-  std::vector<std::int32_t> patternPixels(count);
-  std::vector<RgbColor> patternColors(count);
-  paintFallbackPixels(patternPixels.data(), width, height);
-  paintFallbackColors(patternColors.data(), width, height);
-  const int columns = image == nullptr ? 0 : std::min(image->width(), width);
-  const int rows = image == nullptr ? 0 : std::min(image->height(), height);
-  for (int x = 0; x < width; ++x) {
-    for (int y = 0; y < height; ++y) {
-      const std::size_t i = static_cast<std::size_t>(x) * height + y;
+// Empty, thin, smaller than, equal to and larger than the declared image;
+// choice picks one.
+Area areaFor(const BuiltBmp& bmp, unsigned choice) {
+  const int width = std::clamp(bmp.width, 0, 48);
+  const int height = std::clamp(bmp.height < 0 ? -std::max(bmp.height, -48) : bmp.height, 0, 48);
+  const Area areas[] = {{0, 0},
+                        {0, 3},
+                        {3, 0},
+                        {1, 1},
+                        {width, height},
+                        {width, height},
+                        {width > 1 ? width - 1 : 1, height + 2},
+                        {width + 3, height > 1 ? height - 1 : 1}};
+  return areas[choice % 8];
+}
+
+// The loader writes every element: each one starts as a sentinel that
+// neither the pattern nor an image colour can take.
+template <typename Element>
+void check(const std::vector<Element>& loaded, const std::vector<Element>& pattern, Area area,
+           const Reference* image, bool (*fromImage)(const Element&, const Reference&,
+                                                     std::uint32_t)) {
+  const int columns = image == nullptr ? 0 : std::min(image->width(), area.width);
+  const int rows = image == nullptr ? 0 : std::min(image->height(), area.height);
+  for (int x = 0; x < area.width; ++x) {
+    for (int y = 0; y < area.height; ++y) {
+      const std::size_t i = static_cast<std::size_t>(x) * area.height + y;
       if (x < columns && y < rows) {
-        const std::uint32_t pixel = image->pixel(x, y);
-        require(static_cast<std::uint32_t>(loaded.pixels[i]) == pixel,
-                "the image's raw pixel values are loaded, the fourth byte included");
-        require(loaded.colors[i] == image->color(pixel), "the image's colours are loaded");
+        require(fromImage(loaded[i], *image, image->pixel(x, y)), "the image's pixels are loaded");
       } else {
-        require(loaded.pixels[i] == patternPixels[i], "the pixel pattern stands outside the image");
-        require(loaded.colors[i] == patternColors[i],
-                "the colour pattern stands outside the image");
+        require(loaded[i] == pattern[i], "the fallback pattern stands outside the image");
       }
     }
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const char* folder = std::getenv("TMPDIR");
-  fileName = std::string(folder != nullptr ? folder : "/tmp") + "/fuzz_bitmap_" +
-             std::to_string(getpid()) + ".bmp";
-  std::atexit(removeFile);
-  return 0;
+// The raw value, its fourth byte included.
+bool pixelFromImage(const std::int32_t& loaded, const Reference&, std::uint32_t pixel) {
+  return static_cast<std::uint32_t>(loaded) == pixel;
 }
 
+bool colorFromImage(const RgbColor& loaded, const Reference& image, std::uint32_t pixel) {
+  return loaded == image.color(pixel);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  require(writeFile(data, size), "the input is written to a file");
-  const Size declared = declaredSize(data, size);
-  // Empty, thin, smaller than, equal to and larger than the declared image.
-  const Size areas[] = {{0, 0},
-                        {0, 3},
-                        {3, 0},
-                        {1, 1},
-                        {declared.width, declared.height},
-                        {declared.width > 1 ? declared.width - 1 : 1, declared.height + 2},
-                        {declared.width + 3, declared.height > 1 ? declared.height - 1 : 1}};
-  std::vector<Loaded> results;
-  bool anyLoaded = false;
-  for (const Size& area : areas) {
-    results.push_back(load(area));
-    const Loaded& loaded = results.back();
-    require((loaded.pixelsResult == 0) == (loaded.colorsResult == 0),
-            "both loaders accept or refuse the same file");
-    require((loaded.pixelsResult == 0) == (results.front().pixelsResult == 0),
-            "the area's size does not change whether a file loads");
-    anyLoaded = anyLoaded || loaded.pixelsResult != 0;
+  FuzzedDataProvider input(data, size);
+  const BuiltBmp bmp = fileFrom(data, size, input);
+  // A file as it stands leaves no input for the choices: its size makes them.
+  const unsigned choice = input.remaining_bytes() > 0 ? input.ConsumeIntegral<std::uint8_t>()
+                                                      : static_cast<unsigned>(size);
+  const Area area = areaFor(bmp, choice);
+  const bool colors = (choice & 8) != 0;
+  SDL_RWops* stream = SDL_RWFromConstMem(bmp.bytes.data(), static_cast<int>(bmp.bytes.size()));
+  require(stream != nullptr, "the memory stream opens");
+
+  const std::size_t count = static_cast<std::size_t>(area.width) * area.height;
+  int result;
+  std::vector<std::int32_t> pixels;
+  std::vector<RgbColor> colorElements;
+  if (colors) {
+    RgbColor sentinel;
+    sentinel.r = sentinel.g = sentinel.b = -1;
+    colorElements.assign(count, sentinel);
+    result = loadBitmapColorsFrom(stream, "fuzz.bmp", colorElements.data(), area.width,
+                                  area.height);
+  } else {
+    pixels.assign(count, 0x5A5A5A5A);
+    result = loadBitmapPixelsFrom(stream, "fuzz.bmp", pixels.data(), area.width, area.height);
   }
-  std::unique_ptr<Reference> image = anyLoaded ? std::make_unique<Reference>(data, size) : nullptr;
-  for (const Loaded& loaded : results) check(loaded, image.get());
+  SDL_RWclose(stream);
+  require(result != 0 || !bmp.honest, "a file whose every field is honest loads");
+
+  // Only a file that the loader took is decoded again: its header has been
+  // checked, so SDL cannot be made to allocate without bound.
+  std::unique_ptr<Reference> image;
+  if (result != 0) {
+    image = std::make_unique<Reference>(bmp.bytes);
+    require(image->decoded() && image->bytesPerPixel() >= 3,
+            "a file that loads is one SDL decodes at 3 or 4 bytes per pixel");
+  }
+  if (colors) {
+    std::vector<RgbColor> pattern(count);
+    paintFallbackColors(pattern.data(), area.width, area.height);
+    check(colorElements, pattern, area, image.get(), colorFromImage);
+  } else {
+    std::vector<std::int32_t> pattern(count);
+    paintFallbackPixels(pattern.data(), area.width, area.height);
+    check(pixels, pattern, area, image.get(), pixelFromImage);
+  }
   return 0;
 }

@@ -1,130 +1,146 @@
-// The drawing routines and text printing with arbitrary int arguments, on a
-// screen of a size taken from the input: nothing is ever written outside the
-// screen, an all-or-nothing primitive that returns false draws nothing, and
-// clipLine's outputs lie on the screen whenever it returns true.
-#include <SDL.h>
-
+// The drawing routines, text and number printing with arbitrary int arguments, on a
+// small screen of a size taken from the input, each call judged pixel by
+// pixel against the plain references: the same result, the same words on the
+// screen, and nothing written outside it. clipLine's outputs must equal the
+// reference clipping's.
+#include <cmath>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "framework/framework.h"
 #include "fuzz_support.h"
+#include "guarded_screen.h"
+#include "tests/reference/draw_reference.h"
+#include "tests/reference/text_reference.h"
 
 namespace {
 
-// Words around the screen on every side, holding a value that no drawn
-// colour maps to (its top byte is set, and the screen has no alpha channel).
-constexpr int guard = 16;
-constexpr Uint32 guardWord = 0xDEADBEEF;
+GuardedScreen screen;
 
-// A screen of width x height pixels in the middle of a larger buffer that
-// this target owns, swapped in for the video surface.
-class GuardedScreen {
- public:
-  GuardedScreen(int width, int height)
-      : width_(width),
-        height_(height),
-        stride_(width + 2 * guard),
-        words_(static_cast<std::size_t>(stride_) * (height + 2 * guard), guardWord) {
-    Uint32* origin = words_.data() + guard * stride_ + guard;
-    surface_ =
-        SDL_CreateRGBSurfaceFrom(origin, width, height, 32, stride_ * 4, 0xFF0000, 0xFF00, 0xFF, 0);
-    require(surface_ != nullptr, "the guarded screen surface is created");
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) origin[y * stride_ + x] = 0;
-    screenSurface = surface_;
-    screenWidth = width;
-    screenHeight = height;
-  }
-  ~GuardedScreen() {
-    screenSurface = nullptr;
-    SDL_FreeSurface(surface_);
-  }
-  GuardedScreen(const GuardedScreen&) = delete;
-  GuardedScreen& operator=(const GuardedScreen&) = delete;
+// The longest disk walk the reference takes (about 0.7 r steps): a hundred
+// times the screen, far enough for long runs of steps that draw nothing.
+constexpr int walkableRadius = 1 << 12;
 
-  // Every word outside the screen still holds the guard value.
-  bool guardsStand() const {
-    for (int row = 0; row < height_ + 2 * guard; ++row) {
-      const bool screenRow = row >= guard && row < guard + height_;
-      for (int column = 0; column < stride_; ++column) {
-        const bool screenColumn = column >= guard && column < guard + width_;
-        if (screenRow && screenColumn) continue;
-        if (words_[static_cast<std::size_t>(row) * stride_ + column] != guardWord) return false;
-      }
-    }
-    return true;
-  }
-
-  std::vector<Uint32> screenWords() const {
-    std::vector<Uint32> words;
-    for (int y = 0; y < height_; ++y)
-      for (int x = 0; x < width_; ++x)
-        words.push_back(words_[static_cast<std::size_t>(y + guard) * stride_ + x + guard]);
-    return words;
-  }
-
- private:
-  int width_, height_, stride_;
-  std::vector<Uint32> words_;
-  SDL_Surface* surface_;
+struct Disk {
+  int xc, yc, r;
 };
 
-// Runs one routine chosen by the input and checks what it returned.
-void drawOne(FuzzedDataProvider& input, const GuardedScreen& screen) {
+// Any centre and radius, or, a third of the time, a large disk whose rim
+// crosses the screen: the framework jumps over the steps that draw nothing
+// there, and must land where the walk would.
+Disk consumeDisk(FuzzedDataProvider& input, int span) {
+  if (input.ConsumeIntegralInRange(0, 2) != 0) {
+    const int xc = consumeInt(input, span), yc = consumeInt(input, span);
+    return {xc, yc, consumeInt(input, span)};
+  }
+  const int r = input.ConsumeIntegralInRange(span, walkableRadius);
+  const double angle = input.ConsumeIntegral<std::uint8_t>() * (2 * M_PI / 256);
+  const double distance = r + input.ConsumeIntegralInRange(-3 * span, 3);
+  const int x = input.ConsumeIntegralInRange(0, screenWidth - 1);
+  const int y = input.ConsumeIntegralInRange(0, screenHeight - 1);
+  return {static_cast<int>(x - distance * std::cos(angle)),
+          static_cast<int>(y - distance * std::sin(angle)), r};
+}
+
+// A text of any bytes, its zero excluded; a few bytes suffice to wrap on a small screen.
+std::string consumeText(FuzzedDataProvider& input) {
+  std::string text = input.ConsumeRandomLengthString(16);
+  return text.substr(0, text.find('\0'));
+}
+
+void requireMatch(bool result, bool expected, const char* routine) {
+  if (result != expected) {
+    std::fprintf(stderr, "%s returned %d, the reference %d\n", routine, result, expected);
+    require(false, "the routine returns what the reference returns");
+  }
+  if (!screen.matchesCanvas()) {
+    std::fprintf(stderr, "%s drew other pixels than the reference\n", routine);
+    require(false, "the routine draws the reference's pixels");
+  }
+}
+
+// Runs one routine chosen by the input, and its reference on the canvas.
+void drawOne(FuzzedDataProvider& input) {
   const int span = 3 * (screenWidth > screenHeight ? screenWidth : screenHeight);
   auto coordinate = [&] { return consumeInt(input, span); };
-  const std::vector<Uint32> before = screen.screenWords();
-  auto unchanged = [&] { return screen.screenWords() == before; };
-  switch (input.ConsumeIntegralInRange(0, 9)) {
+  ReferenceCanvas& canvas = screen.canvas();
+  switch (input.ConsumeIntegralInRange(0, 10)) {
     case 0: {
       const int y = coordinate(), x1 = coordinate(), x2 = coordinate();
-      require(drawHorizontalLine(y, x1, x2, consumeColor(input)) || unchanged(),
-              "a horizontal span off the screen draws nothing");
+      const RgbColor color = consumeColor(input);
+      canvas.setInk(GuardedScreen::word(color));
+      requireMatch(drawHorizontalLine(y, x1, x2, color),
+                   referenceHorizontalLine(canvas, y, x1, x2), "drawHorizontalLine");
       break;
     }
     case 1: {
       const int x = coordinate(), y1 = coordinate(), y2 = coordinate();
-      require(drawVerticalLine(x, y1, y2, consumeColor(input)) || unchanged(),
-              "a vertical span off the screen draws nothing");
+      const RgbColor color = consumeColor(input);
+      canvas.setInk(GuardedScreen::word(color));
+      requireMatch(drawVerticalLine(x, y1, y2, color), referenceVerticalLine(canvas, x, y1, y2),
+                   "drawVerticalLine");
       break;
     }
     case 2: {
       const int x1 = coordinate(), y1 = coordinate(), x2 = coordinate(), y2 = coordinate();
-      require(drawLine(x1, y1, x2, y2, consumeColor(input)) || unchanged(),
-              "drawLine that returns false draws nothing");
+      const RgbColor color = consumeColor(input);
+      canvas.setInk(GuardedScreen::word(color));
+      requireMatch(drawLine(x1, y1, x2, y2, color), referenceLine(canvas, x1, y1, x2, y2),
+                   "drawLine");
       break;
     }
     case 3: {
       const int x1 = coordinate(), y1 = coordinate(), x2 = coordinate(), y2 = coordinate();
       int cx1 = 7, cy1 = 7, cx2 = 7, cy2 = 7;
-      if (!clipLine(x1, y1, x2, y2, &cx1, &cy1, &cx2, &cy2)) {
-        require(cx1 == 0 && cy1 == 0 && cx2 == 0 && cy2 == 0,
-                "clipLine that returns false writes 0 to all four outputs");
-        break;
-      }
-      require(insideScreen(cx1, cy1) && insideScreen(cx2, cy2),
-              "clipLine's outputs lie on the screen when it returns true");
-      require(drawLine(cx1, cy1, cx2, cy2, consumeColor(input)), "a clipped line is drawn");
+      const bool visible = clipLine(x1, y1, x2, y2, &cx1, &cy1, &cx2, &cy2);
+      const ReferenceClip expected =
+          referenceClipLine(screenWidth, screenHeight, {x1, y1, x2, y2});
+      const ReferenceSegment& e = expected.segment;
+      require(visible == expected.visible && cx1 == e.x1 && cy1 == e.y1 && cx2 == e.x2 &&
+                  cy2 == e.y2,
+              "clipLine gives the reference's result and end points");
+      if (!visible) break;
+      // The clipped segment is always drawable.
+      const RgbColor color = consumeColor(input);
+      canvas.setInk(GuardedScreen::word(color));
+      require(referenceLine(canvas, cx1, cy1, cx2, cy2), "the reference draws a clipped line");
+      requireMatch(drawLine(cx1, cy1, cx2, cy2, color), true, "drawLine of a clipped segment");
       break;
     }
     case 4: {
       const int x1 = coordinate(), y1 = coordinate(), x2 = coordinate(), y2 = coordinate();
-      require(fillRect(x1, y1, x2, y2, consumeColor(input)) || unchanged(),
-              "fillRect that returns false draws nothing");
+      const RgbColor color = consumeColor(input);
+      canvas.setInk(GuardedScreen::word(color));
+      requireMatch(fillRect(x1, y1, x2, y2, color), referenceFillRect(canvas, x1, y1, x2, y2),
+                   "fillRect");
       break;
     }
     case 5: {
       const int xc = coordinate(), yc = coordinate(), r = coordinate();
-      require(drawCircle(xc, yc, r, consumeColor(input)) || unchanged(),
-              "drawCircle that returns false draws nothing");
+      const RgbColor color = consumeColor(input);
+      canvas.setInk(GuardedScreen::word(color));
+      // A circle that passes the fit test has a radius of at most half the
+      // screen, so the reference never walks far.
+      requireMatch(drawCircle(xc, yc, r, color), referenceCircle(canvas, xc, yc, r),
+                   "drawCircle");
       break;
     }
     case 6: {
-      const int xc = coordinate(), yc = coordinate(), r = coordinate();
-      require(drawDisk(xc, yc, r, consumeColor(input)) || unchanged(),
-              "drawDisk that returns false draws nothing");
+      const Disk disk = consumeDisk(input, span);
+      const RgbColor color = consumeColor(input);
+      const std::uint32_t ink = GuardedScreen::word(color);
+      canvas.setInk(ink);
+      const bool drawn = drawDisk(disk.xc, disk.yc, disk.r, color);
+      if (disk.r <= walkableRadius) {
+        requireMatch(drawn, referenceDisk(canvas, disk.xc, disk.yc, disk.r), "drawDisk");
+        break;
+      }
+      // Beyond the walkable radii: the bounding box test decides, and only ink is drawn.
+      const std::int64_t xc = disk.xc, yc = disk.yc, r = disk.r;
+      require(drawn == (xc + r >= 0 && xc - r < screenWidth && yc + r >= 0 && yc - r < screenHeight),
+              "drawDisk draws when its bounding box reaches the screen");
+      require(screen.matchesCanvasOrInk(ink), "a huge disk draws only its colour");
+      screen.copyToCanvas();
       break;
     }
     case 7: {
@@ -132,10 +148,15 @@ void drawOne(FuzzedDataProvider& input, const GuardedScreen& screen) {
       const RgbColor foreground = consumeColor(input);
       const bool withBackground = input.ConsumeBool();
       const RgbColor background = consumeColor(input);
-      // The padding is bounded only to keep each run short.
-      const int minLength = input.ConsumeIntegralInRange(-8, 300);
-      const std::string text = input.ConsumeRandomLengthString(96);
-      printText(text.c_str(), x, y, foreground, withBackground, background, minLength);
+      const int minLength = input.ConsumeIntegralInRange(-4, 20);
+      const std::string text = consumeText(input);
+      const int cursor =
+          printText(text.c_str(), x, y, foreground, withBackground, background, minLength);
+      const int expected =
+          referenceText(canvas, text.c_str(), x, y, GuardedScreen::word(foreground),
+                        withBackground, GuardedScreen::word(background), minLength);
+      require(cursor == expected, "printText returns the reference's cursor code");
+      requireMatch(true, true, "printText");
       break;
     }
     case 8: {
@@ -143,19 +164,52 @@ void drawOne(FuzzedDataProvider& input, const GuardedScreen& screen) {
       const int x = coordinate(), y = coordinate();
       const RgbColor foreground = consumeColor(input);
       const bool withBackground = input.ConsumeBool();
-      printChar(code, x, y, foreground, withBackground, consumeColor(input));
+      const RgbColor background = consumeColor(input);
+      require(printChar(code, x, y, foreground, withBackground, background) == 1,
+              "printChar returns 1");
+      referenceGlyph(canvas, code, x, y, GuardedScreen::word(foreground), withBackground,
+                     GuardedScreen::word(background));
+      requireMatch(true, true, "printChar");
+      break;
+    }
+    case 9: {
+      const int x = coordinate(), y = coordinate();
+      const RgbColor color = consumeColor(input);
+      setPixel(x, y, color);
+      canvas.setInk(GuardedScreen::word(color));
+      canvas.plotWrapped(x, y);
+      requireMatch(true, true, "setPixel");
+      const RgbColor read = getPixel(x, y);
+      require(GuardedScreen::word(read) == GuardedScreen::word(color) && read.r >= 0 &&
+                  read.r <= 255 && read.g >= 0 && read.g <= 255 && read.b >= 0 && read.b <= 255,
+              "getPixel reads back what setPixel wrote");
       break;
     }
     default: {
       const int value = consumeInt(input, 1000);
       const int x = coordinate(), y = coordinate();
+      const RgbColor foreground = consumeColor(input);
+      const bool withBackground = input.ConsumeBool();
+      const RgbColor background = consumeColor(input);
       const bool signCell = input.ConsumeBool();
-      const int minLength = input.ConsumeIntegralInRange(-8, 40);
+      const int minLength = input.ConsumeIntegralInRange(-4, 16);
+      const std::uint32_t ink = GuardedScreen::word(foreground);
+      const std::uint32_t paper = GuardedScreen::word(background);
       if (input.ConsumeBool()) {
-        printInt(value, x, y, consumeColor(input), false, RgbColor(), signCell, minLength);
+        const int cursor =
+            printInt(value, x, y, foreground, withBackground, background, signCell, minLength);
+        require(cursor == referenceInt(canvas, value, x, y, ink, withBackground, paper, signCell,
+                                       minLength),
+                "printInt returns the reference's cursor code");
+        requireMatch(true, true, "printInt");
       } else {
-        printUnsigned(static_cast<std::uint32_t>(value), x, y, consumeColor(input), true,
-                      RgbColor(1, 2, 3), signCell, minLength);
+        const auto unsignedValue = static_cast<std::uint32_t>(value);
+        const int cursor = printUnsigned(unsignedValue, x, y, foreground, withBackground,
+                                         background, signCell, minLength);
+        require(cursor == referenceUnsigned(canvas, unsignedValue, x, y, ink, withBackground,
+                                            paper, signCell, minLength),
+                "printUnsigned returns the reference's cursor code");
+        requireMatch(true, true, "printUnsigned");
       }
       break;
     }
@@ -166,12 +220,13 @@ void drawOne(FuzzedDataProvider& input, const GuardedScreen& screen) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
-  const int width = input.ConsumeIntegralInRange(1, 200);
-  const int height = input.ConsumeIntegralInRange(1, 120);
-  GuardedScreen screen(width, height);
+  const int width = input.ConsumeIntegralInRange(1, GuardedScreen::maxWidth);
+  const int height = input.ConsumeIntegralInRange(1, GuardedScreen::maxHeight);
+  screen.open(width, height, input.ConsumeIntegral<std::uint32_t>() & 0xFFFFFF);
   for (int calls = 0; calls < 16 && input.remaining_bytes() > 0; ++calls) {
-    drawOne(input, screen);
+    drawOne(input);
     require(screen.guardsStand(), "nothing is written outside the screen");
   }
+  screen.close();
   return 0;
 }

@@ -82,6 +82,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               bitmapLoaded,
           "both bitmap loaders agree");
   if (bitmapLoaded == 0) requirePatternAround(bitmap, 0, 0);
+  // An uncompressed BMP that both decoders read has the same colours through
+  // both (with bit fields they may differ: SDL_image reads the masks its own way).
+  auto field = [&](std::size_t at) -> std::uint32_t {
+    std::uint32_t value = 0;
+    for (std::size_t k = 0; k < 4 && 1 + at + k < size; ++k) value |= std::uint32_t{data[1 + at + k]} << (8 * k);
+    return value;
+  };
+  const bool uncompressed = field(14) == 12 || field(30) == 0;
+  if (bitmapLoaded != 0 && loaded != 0 && uncompressed)
+    for (int x = 0; x < columns; ++x)
+      for (int y = 0; y < rows; ++y) {
+        const std::size_t i = static_cast<std::size_t>(x) * areaHeight + y;
+        require(bitmapColours[i] == colours[i], "the bitmap and image loaders agree in colour");
+      }
   SDL_RWclose(stream);
   return 0;
 }

@@ -9,90 +9,31 @@
 #include <cstring>
 #include <vector>
 
-#include "../tests/reference/shapes_reference.h"
 #include "framework/framework.h"
 #include "fuzz_support.h"
+#include "guarded_screen.h"
+#include "tests/reference/shapes_reference.h"
 
 namespace {
 
-constexpr int guard = 8;
-constexpr Uint32 guardWord = 0xDEADBEEF;  // Top byte set: no colour maps to it
-
-// A screen of width x height pixels inside a buffer with guard words around it.
-class GuardedScreen {
- public:
-  GuardedScreen(int width, int height)
-      : width_(width),
-        height_(height),
-        stride_(width + 2 * guard),
-        words_(static_cast<std::size_t>(stride_) * (height + 2 * guard), guardWord) {
-    surface_ = SDL_CreateRGBSurfaceFrom(word(0, 0), width, height, 32, stride_ * 4, 0xFF0000,
-                                        0xFF00, 0xFF, 0);
-    require(surface_ != nullptr, "the guarded screen surface is created");
-    screenSurface = surface_;
-    screenWidth = width;
-    screenHeight = height;
-  }
-  ~GuardedScreen() {
-    screenSurface = nullptr;
-    SDL_FreeSurface(surface_);
-  }
-  GuardedScreen(const GuardedScreen&) = delete;
-  GuardedScreen& operator=(const GuardedScreen&) = delete;
-
-  Uint32* word(int x, int y) {
-    return &words_[static_cast<std::size_t>(y + guard) * stride_ + x + guard];
-  }
-
-  void clear(Uint32 value) {
-    for (int y = 0; y < height_; ++y) std::fill(word(0, y), word(width_, y), value);
-  }
-
-  // Row by row against a row of guard words: memcmp keeps this check, run
-  // after every call, off the coverage-instrumented path.
-  bool guardsStand() const {
-    const std::vector<Uint32> guards(static_cast<std::size_t>(stride_), guardWord);
-    const std::size_t rowBytes = guards.size() * sizeof(Uint32);
-    const std::size_t sideBytes = guard * sizeof(Uint32);
-    for (int row = 0; row < height_ + 2 * guard; ++row) {
-      const Uint32* words = &words_[static_cast<std::size_t>(row) * stride_];
-      if (row < guard || row >= guard + height_) {
-        if (std::memcmp(words, guards.data(), rowBytes) != 0) return false;
-      } else if (std::memcmp(words, guards.data(), sideBytes) != 0 ||
-                 std::memcmp(words + guard + width_, guards.data(), sideBytes) != 0) {
-        return false;
-      }
-    }
-    return true;
-  }
-
-  // The screen's pixels holding value, as a reference grid would list them.
-  std::vector<std::pair<int, int>> holding(Uint32 value) {
-    std::vector<std::pair<int, int>> pixels;
-    for (int x = 0; x < width_; ++x)
-      for (int y = 0; y < height_; ++y)
-        if (*word(x, y) == value) pixels.emplace_back(x, y);
-    return pixels;
-  }
-
- private:
-  int width_, height_, stride_;
-  std::vector<Uint32> words_;
-  SDL_Surface* surface_;
-};
+GuardedScreen screen;
 
 const RgbColor ink(200, 120, 40);
 
-// Draws with draw() on a cleared screen and checks it against reference().
+// Draws with draw() on a cleared screen and checks it against reference(),
+// plotted in the ink's word into the canvas.
 template <typename Draw, typename Reference>
-void compare(GuardedScreen& screen, Draw draw, Reference reference, const char* what) {
+void compare(Draw draw, Reference reference, const char* what) {
   screen.clear(0);
   const bool result = draw();
   require(screen.guardsStand(), "nothing is written outside the screen");
   ReferenceGrid grid(screenWidth, screenHeight);
   reference(grid);
   const auto expected = grid.plotted();
-  require(screen.holding(screenPixelValue(ink)) == expected, what);
+  ReferenceCanvas& canvas = screen.canvas();
+  canvas.setInk(GuardedScreen::word(ink));
+  for (const auto& [x, y] : expected) canvas.plot(x, y);
+  require(screen.matchesCanvas(), what);
   require(result == !expected.empty(), "the result says whether a pixel was drawn");
 }
 
@@ -115,7 +56,7 @@ void checkBlending(FuzzedDataProvider& input) {
           "addColorsClamped clamps the channel sums");
 }
 
-void drawOne(FuzzedDataProvider& input, GuardedScreen& screen) {
+void drawOne(FuzzedDataProvider& input) {
   const int span = 3 * std::max(screenWidth, screenHeight);
   auto coordinate = [&] { return consumeInt(input, span); };
   switch (input.ConsumeIntegralInRange(0, 9)) {
@@ -123,11 +64,11 @@ void drawOne(FuzzedDataProvider& input, GuardedScreen& screen) {
       const int x1 = coordinate(), y1 = coordinate(), x2 = coordinate(), y2 = coordinate();
       const int x3 = coordinate(), y3 = coordinate();
       compare(
-          screen, [&] { return fillTriangle(x1, y1, x2, y2, x3, y3, ink); },
+          [&] { return fillTriangle(x1, y1, x2, y2, x3, y3, ink); },
           [&](ReferenceGrid& grid) { referenceFillTriangle(grid, x1, y1, x2, y2, x3, y3); },
           "fillTriangle fills the reference's pixels");
       compare(
-          screen, [&] { return drawTriangle(x1, y1, x2, y2, x3, y3, ink); },
+          [&] { return drawTriangle(x1, y1, x2, y2, x3, y3, ink); },
           [&](ReferenceGrid& grid) {
             referenceLine(grid, x1, y1, x2, y2);
             referenceLine(grid, x2, y2, x3, y3);
@@ -144,11 +85,11 @@ void drawOne(FuzzedDataProvider& input, GuardedScreen& screen) {
         ys.push_back(coordinate());
       }
       compare(
-          screen, [&] { return fillPolygon(xs.data(), ys.data(), count, ink); },
+          [&] { return fillPolygon(xs.data(), ys.data(), count, ink); },
           [&](ReferenceGrid& grid) { referenceFillPolygon(grid, xs.data(), ys.data(), count); },
           "fillPolygon fills the reference's pixels");
       compare(
-          screen, [&] { return drawPolygon(xs.data(), ys.data(), count, ink); },
+          [&] { return drawPolygon(xs.data(), ys.data(), count, ink); },
           [&](ReferenceGrid& grid) {
             for (int i = 0; i < count; ++i)
               referenceLine(grid, xs[i], ys[i], xs[(i + 1) % count], ys[(i + 1) % count]);
@@ -160,7 +101,7 @@ void drawOne(FuzzedDataProvider& input, GuardedScreen& screen) {
     case 3: {
       const int x1 = coordinate(), y1 = coordinate(), x2 = coordinate(), y2 = coordinate();
       compare(
-          screen, [&] { return drawLineClipped(x1, y1, x2, y2, ink); },
+          [&] { return drawLineClipped(x1, y1, x2, y2, ink); },
           [&](ReferenceGrid& grid) { referenceLine(grid, x1, y1, x2, y2); },
           "drawLineClipped draws the on-screen steps of the walk");
       break;
@@ -168,7 +109,7 @@ void drawOne(FuzzedDataProvider& input, GuardedScreen& screen) {
     case 4: {
       const int x1 = coordinate(), y1 = coordinate(), x2 = coordinate(), y2 = coordinate();
       compare(
-          screen, [&] { return fillRectClipped(x1, y1, x2, y2, ink); },
+          [&] { return fillRectClipped(x1, y1, x2, y2, ink); },
           [&](ReferenceGrid& grid) {
             for (int y = 0; y < screenHeight; ++y)
               for (int x = 0; x < screenWidth; ++x)
@@ -190,7 +131,7 @@ void drawOne(FuzzedDataProvider& input, GuardedScreen& screen) {
         break;
       }
       compare(
-          screen, [&] { return drawCircleClipped(xc, yc, r, ink); },
+          [&] { return drawCircleClipped(xc, yc, r, ink); },
           [&](ReferenceGrid& grid) { referenceCircle(grid, xc, yc, r); },
           "drawCircleClipped draws the on-screen points of the circle");
       break;
@@ -201,11 +142,11 @@ void drawOne(FuzzedDataProvider& input, GuardedScreen& screen) {
       const int rx = small ? input.ConsumeIntegralInRange(-1, span) : coordinate();
       const int ry = small ? input.ConsumeIntegralInRange(-1, span) : coordinate();
       compare(
-          screen, [&] { return fillEllipse(cx, cy, rx, ry, ink); },
+          [&] { return fillEllipse(cx, cy, rx, ry, ink); },
           [&](ReferenceGrid& grid) { referenceFillEllipse(grid, cx, cy, rx, ry); },
           "fillEllipse fills the reference's pixels");
       compare(
-          screen, [&] { return drawEllipse(cx, cy, rx, ry, ink); },
+          [&] { return drawEllipse(cx, cy, rx, ry, ink); },
           [&](ReferenceGrid& grid) { referenceDrawEllipse(grid, cx, cy, rx, ry); },
           "drawEllipse draws the reference's outline");
       break;
@@ -218,18 +159,21 @@ void drawOne(FuzzedDataProvider& input, GuardedScreen& screen) {
         const auto bits = input.ConsumeIntegral<std::uint8_t>();
         for (std::size_t k = 0; k < 8 && i + k < words.size(); ++k) words[i + k] = (bits >> k) & 1 ? wall : 0;
       }
+      ReferenceCanvas& canvas = screen.canvas();
       for (int y = 0; y < screenHeight; ++y)
-        std::copy_n(words.begin() + static_cast<std::ptrdiff_t>(y) * screenWidth, screenWidth, screen.word(0, y));
+        std::copy_n(words.begin() + static_cast<std::ptrdiff_t>(y) * screenWidth, screenWidth,
+                    canvas.row(y));
+      screen.copyFromCanvas();
       const int x = input.ConsumeBool() ? coordinate() : input.ConsumeIntegralInRange(0, screenWidth - 1);
       const int y = input.ConsumeBool() ? coordinate() : input.ConsumeIntegralInRange(0, screenHeight - 1);
       const RgbColor color = input.ConsumeBool() ? ink : RgbColor(1, 2, 3);
       const int expected = referenceFloodFill(words, screenWidth, screenHeight, x, y, screenPixelValue(color));
       require(floodFill(x, y, color) == expected, "floodFill counts the region's pixels");
       require(screen.guardsStand(), "nothing is written outside the screen");
-      for (int row = 0; row < screenHeight; ++row)
-        require(std::equal(screen.word(0, row), screen.word(screenWidth, row),
-                           words.begin() + static_cast<std::ptrdiff_t>(row) * screenWidth),
-                "floodFill changes exactly the region");
+      for (int y = 0; y < screenHeight; ++y)
+        std::copy_n(words.begin() + static_cast<std::ptrdiff_t>(y) * screenWidth, screenWidth,
+                    canvas.row(y));
+      require(screen.matchesCanvas(), "floodFill changes exactly the region");
       break;
     }
     case 8: {
@@ -241,7 +185,7 @@ void drawOne(FuzzedDataProvider& input, GuardedScreen& screen) {
       require(screen.guardsStand(), "nothing is written outside the screen");
       const Uint32 expected = screenPixelValue(mixColors(RgbColor(90, 160, 230), color, alpha));
       const bool on = x >= 0 && y >= 0 && x < screenWidth && y < screenHeight;
-      require(!on || *screen.word(x, y) == expected, "setPixelBlended mixes over the pixel");
+      require(!on || screen.pixel(x, y) == expected, "setPixelBlended mixes over the pixel");
       break;
     }
     default:
@@ -256,7 +200,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider input(data, size);
   const int width = input.ConsumeIntegralInRange(1, 32);
   const int height = input.ConsumeIntegralInRange(1, 24);
-  GuardedScreen screen(width, height);
-  for (int calls = 0; calls < 4 && input.remaining_bytes() > 0; ++calls) drawOne(input, screen);
+  screen.open(width, height, 0);
+  for (int calls = 0; calls < 4 && input.remaining_bytes() > 0; ++calls) drawOne(input);
+  screen.close();
   return 0;
 }

@@ -1,5 +1,6 @@
 // Colour conversions with any channel values, printReal with any double and
-// count of decimals, and camera projection on cameras built from any vectors,
+// count of decimals (judged against the number reference on a guarded
+// screen), and camera projection on cameras built from any vectors,
 // NaNs and infinities included: no undefined behaviour, and the results that
 // are defined for such input hold.
 #include <cstdint>
@@ -7,8 +8,12 @@
 
 #include "framework/framework.h"
 #include "fuzz_support.h"
+#include "guarded_screen.h"
+#include "tests/reference/text_reference.h"
 
 namespace {
+
+GuardedScreen screen;
 
 bool inByteRange(std::int32_t value) { return value >= 0 && value <= 255; }
 
@@ -50,14 +55,21 @@ void convertColors(FuzzedDataProvider& input) {
 void printReals(FuzzedDataProvider& input) {
   const double value = consumeDouble(input);
   const int decimals = consumeInt(input, 20);
-  const int x = consumeInt(input, 1000);
-  const int y = consumeInt(input, 1000);
+  const int x = consumeInt(input, 200);
+  const int y = consumeInt(input, 200);
   const bool withBackground = input.ConsumeBool();
   const bool signCell = input.ConsumeBool();
-  // The padding is bounded only to keep each run short.
-  const int minLength = input.ConsumeIntegralInRange(-8, 300);
-  printReal(value, decimals, x, y, RgbColor(255, 255, 255), withBackground, RgbColor(0, 0, 40),
-            signCell, minLength);
+  // The padding is bounded only to keep each run short: a few wraps of the screen.
+  const int minLength = input.ConsumeIntegralInRange(-8, 64);
+  const RgbColor foreground(255, 255, 255), background(0, 0, 40);
+  const int cursor = printReal(value, decimals, x, y, foreground, withBackground, background,
+                               signCell, minLength);
+  const int expected = referenceReal(screen.canvas(), value, decimals, x, y,
+                                     GuardedScreen::word(foreground), withBackground,
+                                     GuardedScreen::word(background), signCell, minLength);
+  require(cursor == expected, "printReal returns the reference's cursor code");
+  require(screen.matchesCanvas(), "printReal draws the reference's pixels");
+  require(screen.guardsStand(), "nothing is written outside the screen");
 }
 
 Vector3D consumeVector(FuzzedDataProvider& input) {
@@ -95,14 +107,10 @@ void projectPoints(FuzzedDataProvider& input) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  openScreen(640, 400, false, "fuzz");
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
+  // Small, so that printing pads and wraps within a few cells.
+  screen.open(GuardedScreen::maxWidth, GuardedScreen::maxHeight, 0);
   for (int calls = 0; calls < 8 && input.remaining_bytes() > 0; ++calls) {
     switch (input.ConsumeIntegralInRange(0, 2)) {
       case 0:
@@ -116,5 +124,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
   }
+  screen.close();
   return 0;
 }

@@ -122,15 +122,20 @@ void openScreenAtScale(int width, int height, int scale, bool fullscreen, const 
   learnScreenFormat();
 }
 
+// Before openScreen there is no surface: every routine below does nothing,
+// or returns black, 0 or false.
 void lockScreen() {
+  if (screenSurface == nullptr) return;
   if (SDL_MUSTLOCK(screenSurface)) SDL_LockSurface(screenSurface);
 }
 
 void unlockScreen() {
+  if (screenSurface == nullptr) return;
   if (SDL_MUSTLOCK(screenSurface)) SDL_UnlockSurface(screenSurface);
 }
 
 void presentScreen() {
+  if (screenSurface == nullptr) return;
   if (screenIsScaled()) {
     presentScaledScreen();
     return;
@@ -139,6 +144,7 @@ void presentScreen() {
 }
 
 void clearScreen(RgbColor color) {
+  if (screenSurface == nullptr) return;
   SDL_FillRect(screenSurface, nullptr, static_cast<Uint32>(rgbToInt(color)));
 }
 

@@ -14,6 +14,8 @@ constexpr Uint32 passDelayMs = 5;  // Sleep per pass of every waiting loop
 }  // namespace
 
 void waitForKeyPress() {
+  // Before openScreen no key press can ever arrive: return instead of waiting forever.
+  if (screenSurface == nullptr) return;
   bool pressed = false;
   SDL_Event event;
   while (!pressed) {

@@ -144,6 +144,7 @@ class DiskWalk {
 }  // namespace
 
 bool drawDisk(int xc, int yc, int r, RgbColor color) {
+  if (screenSurface == nullptr) return false;  // No screen yet: no box can reach it
   const Wide centreX = xc;
   const Wide centreY = yc;
   const Wide radius = r;

@@ -142,6 +142,7 @@ int printText(const char* text, int x, int y, RgbColor foreground, bool withBack
 
 int printTextPrefix(const char* text, int maxCells, int x, int y, RgbColor foreground,
                     bool withBackground, RgbColor background, int minLength) {
+  if (screenSurface == nullptr) return 0;  // Nothing to draw on, and no cursor to code
   // The cursor runs in 64 bits so that advancing past the largest int cannot
   // overflow; after every advance it is back in int range.
   std::int64_t cursorX = x;

@@ -58,8 +58,10 @@ bool backspacePressed(int position) {
 
 }  // namespace
 
+// Before openScreen there is no window to type into: each input returns at once, empty.
 char inputCharacter(const char* prompt, int x, int y, RgbColor foreground, bool withBackground,
                     RgbColor background) {
+  if (screenSurface == nullptr) return 0;
   const Cell echo = drawPrompt(prompt, x, y, foreground, withBackground, background);
   char result = 0;
   bool done = false;
@@ -78,6 +80,10 @@ char inputCharacter(const char* prompt, int x, int y, RgbColor foreground, bool 
 void inputText(char* buffer, int length, const char* prompt, int x, int y, RgbColor foreground,
                bool withBackground, RgbColor background) {
   if (length < 1) return;
+  if (screenSurface == nullptr) {
+    std::memset(buffer, 0, static_cast<std::size_t>(length));
+    return;
+  }
   const Cell echo = drawPrompt(prompt, x, y, foreground, withBackground, background);
   presentScreen();
   int position = 0;
@@ -110,6 +116,7 @@ void inputText(char* buffer, int length, const char* prompt, int x, int y, RgbCo
 
 double inputNumber(const char* prompt, int x, int y, RgbColor foreground, bool withBackground,
                    RgbColor background) {
+  if (screenSurface == nullptr) return 0.0;
   const Cell echo = drawPrompt(prompt, x, y, foreground, withBackground, background);
   presentScreen();
   char number[numberCapacity + 1] = {};

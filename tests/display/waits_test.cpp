@@ -15,6 +15,18 @@ int delays = 0;
 int keyDownAfterDelay = 0;  // A key press arrives during this sleep; 0 for never
 std::deque<Uint8> pendingEvents;
 
+// waitForKeyPress waits only once a screen is open; a small surface of our
+// own stands in for the window, which the scripted clock does not need.
+class StandInScreen : public testing::Environment {
+ public:
+  void SetUp() override { screenSurface = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 32, 0, 0, 0, 0); }
+  void TearDown() override {
+    SDL_FreeSurface(screenSurface);
+    screenSurface = nullptr;
+  }
+};
+const testing::Environment* const standInScreen = testing::AddGlobalTestEnvironment(new StandInScreen);
+
 void resetClock(Uint32 ticks) {
   fakeTicks = ticks;
   polls = 0;

@@ -8,36 +8,6 @@
 
 namespace {
 
-// Reference: the outline step by step in its plainest form, plotted into a set like setPixel
-// plots, in 64 bits so that extreme arguments follow the exact sums.
-bool referenceCircle(PixelSet& pixels, int xc, int yc, int r) {
-  const std::int64_t cx = xc, cy = yc, radius = r;
-  if (cx - radius < 0 || cx + radius >= screenWidth || cy - radius < 0 ||
-      cy + radius >= screenHeight)
-    return false;
-  std::int64_t x = 0, y = radius, p = 3 - 2 * radius;
-  while (x <= y) {
-    plotWrapped(pixels, cx + x, cy + y);
-    plotWrapped(pixels, cx - x, cy - y);
-    plotWrapped(pixels, cx + y, cy + x);
-    plotWrapped(pixels, cx - y, cy + x);
-    if (x > 0) {
-      plotWrapped(pixels, cx + x, cy - y);
-      plotWrapped(pixels, cx - x, cy + y);
-      plotWrapped(pixels, cx + y, cy - x);
-      plotWrapped(pixels, cx - y, cy - x);
-    }
-    if (p < 0) {
-      p = p + 4 * x + 6;
-    } else {
-      p = p + 4 * (x - y) + 10;
-      y = y - 1;
-    }
-    x = x + 1;
-  }
-  return true;
-}
-
 PixelSet shifted(const PixelSet& pixels, int dx, int dy) {
   PixelSet moved;
   for (const Pixel& pixel : pixels) moved.insert({pixel.first + dx, pixel.second + dy});
@@ -92,11 +62,11 @@ TEST(Circle, MatchesTheReferenceForAnyCentreAndRadius) {
     const int xc = extreme ? anyCoordinate(random) : between(random, -10, 650);
     const int yc = extreme ? anyCoordinate(random) : between(random, -10, 410);
     const int r = extreme ? anyCoordinate(random) : between(random, -3, 210);
-    PixelSet expected;
+    ReferenceCanvas expected = screenCanvas();
     const bool expectedResult = referenceCircle(expected, xc, yc, r);
     const Drawing drawn = drawOnClearScreen([&] { return drawCircle(xc, yc, r, inkColor()); });
     ASSERT_EQ(drawn.result, expectedResult) << xc << ", " << yc << " radius " << r;
-    ASSERT_EQ(drawn.pixels, expected) << xc << ", " << yc << " radius " << r;
+    ASSERT_EQ(drawn.pixels, canvasPixels(expected)) << xc << ", " << yc << " radius " << r;
   }
 }
 

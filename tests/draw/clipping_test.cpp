@@ -39,59 +39,6 @@ Clipped clip(const Segment& s) {
   return clipped;
 }
 
-// Reference: the clipping step by step in its plainest form, with 128-bit products, which no
-// int end points can overflow.
-int referenceRegionCode(int x, int y) {
-  int code = 0;
-  if (y >= screenHeight) {
-    code = 1;
-  } else if (y < 0) {
-    code = 2;
-  }
-  if (x >= screenWidth) {
-    code += 4;
-  } else if (x < 0) {
-    code += 8;
-  }
-  return code;
-}
-
-Clipped referenceClip(Segment s) {
-  using Exact = __int128;
-  int code1 = referenceRegionCode(s.x1, s.y1);
-  int code2 = referenceRegionCode(s.x2, s.y2);
-  for (;;) {
-    if ((code1 | code2) == 0) return {true, s};
-    if ((code1 & code2) != 0) return {false, {0, 0, 0, 0}};
-    const int out = code1 != 0 ? code1 : code2;
-    Exact x, y;
-    const Exact x1 = s.x1, y1 = s.y1, x2 = s.x2, y2 = s.y2;
-    if (out & 1) {
-      x = x1 + (x2 - x1) * (screenHeight - y1) / (y2 - y1);
-      y = screenHeight - 1;
-    } else if (out & 2) {
-      x = x1 + (x2 - x1) * (0 - y1) / (y2 - y1);
-      y = 0;
-    } else if (out & 4) {
-      y = y1 + (y2 - y1) * (screenWidth - x1) / (x2 - x1);
-      x = screenWidth - 1;
-    } else {
-      y = y1 + (y2 - y1) * (0 - x1) / (x2 - x1);
-      x = 0;
-    }
-    EXPECT_TRUE(x >= INT_MIN && x <= INT_MAX && y >= INT_MIN && y <= INT_MAX);
-    if (out == code1) {
-      s.x1 = static_cast<int>(x);
-      s.y1 = static_cast<int>(y);
-      code1 = referenceRegionCode(s.x1, s.y1);
-    } else {
-      s.x2 = static_cast<int>(x);
-      s.y2 = static_cast<int>(y);
-      code2 = referenceRegionCode(s.x2, s.y2);
-    }
-  }
-}
-
 TEST(RegionCode, SetsOneBitPerEdgeBeyondWhichThePointLies) {
   struct Case {
     int x, y, code;
@@ -151,7 +98,11 @@ TEST(ClipLine, MatchesTheReferenceForEndPointsOfEveryScale) {
   for (int i = 0; i < 200000; ++i) {
     const Segment s{anyCoordinate(random), anyCoordinate(random), anyCoordinate(random),
                     anyCoordinate(random)};
-    ASSERT_EQ(clip(s), referenceClip(s)) << s;
+    const ReferenceClip reference =
+        referenceClipLine(screenWidth, screenHeight, {s.x1, s.y1, s.x2, s.y2});
+    ASSERT_TRUE(reference.exact) << s;
+    const ReferenceSegment& r = reference.segment;
+    ASSERT_EQ(clip(s), (Clipped{reference.visible, {r.x1, r.y1, r.x2, r.y2}})) << s;
   }
 }
 

@@ -16,44 +16,6 @@ namespace {
 
 using Wide = std::int64_t;
 
-// A span as drawHorizontalLine draws it, plotted into a set.
-void referenceSpan(PlotGrid& pixels, Wide y, Wide x1, Wide x2) {
-  if (x2 < x1) std::swap(x1, x2);
-  if (x2 < 0 || x1 > screenWidth - 1 || y < 0 || y > screenHeight - 1) return;
-  if (x1 < 0) x1 = 0;
-  if (x2 >= screenWidth) x2 = screenWidth - 1;
-  for (Wide x = x1; x <= x2; ++x) pixels.plot(static_cast<int>(x), static_cast<int>(y));
-}
-
-// Reference: the disk step by step in its plainest form, in 64 bits so that extreme arguments
-// follow the exact sums.
-bool referenceDisk(PlotGrid& pixels, int xc, int yc, int r) {
-  const Wide cx = xc, cy = yc, radius = r;
-  if (cx + radius < 0 || cx - radius >= screenWidth || cy + radius < 0 ||
-      cy - radius >= screenHeight)
-    return false;
-  Wide x = 0, y = radius, p = 3 - 2 * radius;
-  bool havePrevious = false;
-  Wide pb = 0, pd = 0;
-  while (x <= y) {
-    if (!havePrevious || cy + y != pb) referenceSpan(pixels, cy + y, cx + x, cx - x);
-    if (!havePrevious || cy - y != pd) referenceSpan(pixels, cy - y, cx + x, cx - x);
-    if (cy + x != cy + y) referenceSpan(pixels, cy + x, cx + y, cx - y);
-    if (cy - x != cy - y && cy - x != cy + x) referenceSpan(pixels, cy - x, cx + y, cx - y);
-    pb = cy + y;
-    pd = cy - y;
-    havePrevious = true;
-    if (p < 0) {
-      p = p + 4 * x + 6;
-    } else {
-      p = p + 4 * (x - y) + 10;
-      y = y - 1;
-    }
-    x = x + 1;
-  }
-  return true;
-}
-
 // The lit run of each row, by row; fails the test when a row has a gap.
 std::map<int, std::pair<int, int>> rowRuns(const PixelSet& pixels) {
   std::vector<int> first(screenHeight, INT_MAX), last(screenHeight, INT_MIN),
@@ -217,11 +179,11 @@ TEST(Disk, MatchesTheReferenceForAnyCentreAndRadius) {
       yc = between(random, -150, 550);
       r = i % 10 == 2 ? between(random, 120, 260) : between(random, -3, 120);
     }
-    PlotGrid expected;
+    ReferenceCanvas expected = screenCanvas();
     const bool expectedResult = referenceDisk(expected, xc, yc, r);
     const Drawing drawn = drawOnClearScreen([&] { return drawDisk(xc, yc, r, inkColor()); });
     ASSERT_EQ(drawn.result, expectedResult) << xc << ", " << yc << " radius " << r;
-    ASSERT_EQ(drawn.pixels, expected.pixels()) << xc << ", " << yc << " radius " << r;
+    ASSERT_EQ(drawn.pixels, canvasPixels(expected)) << xc << ", " << yc << " radius " << r;
   }
 }
 

@@ -27,6 +27,8 @@ PixelSet inkPixels() {
   return pixels;
 }
 
+ReferenceCanvas screenCanvas() { return ReferenceCanvas(screenWidth, screenHeight); }
+
 namespace {
 
 constexpr int guard = 16;
@@ -62,27 +64,12 @@ bool GuardedScreen::guardsStand() const {
   return true;
 }
 
-PlotGrid::PlotGrid() : plotted_(static_cast<std::size_t>(screenWidth) * screenHeight) {}
-
-void PlotGrid::plot(int x, int y) {
-  plotted_[static_cast<std::size_t>(x) * screenHeight + y] = true;
-}
-
-PixelSet PlotGrid::pixels() const {
+PixelSet canvasPixels(const ReferenceCanvas& canvas) {
   PixelSet pixels;
-  for (int x = 0; x < screenWidth; ++x)
-    for (int y = 0; y < screenHeight; ++y)
-      if (plotted_[static_cast<std::size_t>(x) * screenHeight + y])
-        pixels.insert(pixels.end(), {x, y});
+  for (int x = 0; x < canvas.width(); ++x)
+    for (int y = 0; y < canvas.height(); ++y)
+      if (canvas.word(x, y) != 0) pixels.insert(pixels.end(), {x, y});
   return pixels;
-}
-
-void plotWrapped(PixelSet& pixels, std::int64_t x, std::int64_t y) {
-  std::int64_t column = x % screenWidth;
-  std::int64_t row = y % screenHeight;
-  if (column < 0) column += screenWidth;
-  if (row < 0) row += screenHeight;
-  pixels.insert({static_cast<int>(column), static_cast<int>(row)});
 }
 
 int between(std::mt19937& random, int low, int high) {

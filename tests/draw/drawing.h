@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "../reference/draw_reference.h"
 #include "../reference/shapes_reference.h"
 #include "../support/pixels.h"
 
@@ -32,16 +33,11 @@ Drawing drawOnClearScreen(Draw draw) {
   return {result, inkPixels()};
 }
 
-// A screen-sized grid for references that plot many pixels, read out as a set.
-class PlotGrid {
- public:
-  PlotGrid();
-  void plot(int x, int y);  // (x, y) must lie on the screen
-  PixelSet pixels() const;
+// A blank canvas of the screen's size for the references to plot into.
+ReferenceCanvas screenCanvas();
 
- private:
-  std::vector<bool> plotted_;  // Column-major, like the order of a PixelSet
-};
+// Every pixel of a canvas that holds a nonzero word.
+PixelSet canvasPixels(const ReferenceCanvas& canvas);
 
 // For its lifetime, the screen globals point at a screen of the same size in
 // the middle of a larger buffer whose border words hold a guard value, so
@@ -68,9 +64,6 @@ PixelSet referencePixels(Reference reference) {
   const auto plotted = grid.plotted();
   return PixelSet(plotted.begin(), plotted.end());
 }
-
-// Inserts (x, y) as setPixel writes it: each coordinate wrapped around its axis.
-void plotWrapped(PixelSet& pixels, std::int64_t x, std::int64_t y);
 
 // An int of a random scale: on or near the screen, far off it, anywhere in
 // the int range, or within a few units of its ends.

@@ -8,36 +8,6 @@
 
 namespace {
 
-// Reference: the line step by step in its plainest form, plotted into a set.
-bool referenceLine(PixelSet& pixels, int x1, int y1, int x2, int y2) {
-  if (x1 < 0 || x1 > screenWidth - 1 || x2 < 0 || x2 > screenWidth - 1) return false;
-  if (y1 < 0 || y1 > screenHeight - 1 || y2 < 0 || y2 > screenHeight - 1) return false;
-  const int dx = std::abs(x2 - x1);
-  const int dy = std::abs(y2 - y1);
-  int x = x1;
-  int y = y1;
-  const int sx = x2 >= x1 ? 1 : -1;
-  const int sy = y2 >= y1 ? 1 : -1;
-  int* mainCoordinate = dx >= dy ? &x : &y;
-  int* errorCoordinate = dx >= dy ? &y : &x;
-  const int mainStep = dx >= dy ? sx : sy;
-  const int errorStep = dx >= dy ? sy : sx;
-  const int den = dx >= dy ? dx : dy;
-  int num = den / 2;
-  const int add = dx >= dy ? dy : dx;
-  const int count = den;
-  for (int i = 0; i < count + 1; ++i) {
-    plotWrapped(pixels, x, y);
-    num = num + add;
-    if (num >= den) {
-      num = num - den;
-      *errorCoordinate += errorStep;
-    }
-    *mainCoordinate += mainStep;
-  }
-  return true;
-}
-
 struct LineCase {
   int x1, y1, x2, y2;
   bool result;
@@ -93,11 +63,11 @@ TEST(Line, MatchesTheReferenceInEveryDirection) {
     const int y1 = between(random, -1, 400);
     const int x2 = i % 50 == 0 ? anyCoordinate(random) : x1 + between(random, -reach, reach);
     const int y2 = i % 50 == 0 ? anyCoordinate(random) : y1 + between(random, -reach, reach);
-    PixelSet expected;
+    ReferenceCanvas expected = screenCanvas();
     const bool expectedResult = referenceLine(expected, x1, y1, x2, y2);
     const Drawing drawn = drawOnClearScreen([&] { return drawLine(x1, y1, x2, y2, inkColor()); });
     ASSERT_EQ(drawn.result, expectedResult) << x1 << ", " << y1 << " to " << x2 << ", " << y2;
-    ASSERT_EQ(drawn.pixels, expected) << x1 << ", " << y1 << " to " << x2 << ", " << y2;
+    ASSERT_EQ(drawn.pixels, canvasPixels(expected)) << x1 << ", " << y1 << " to " << x2 << ", " << y2;
   }
 }
 

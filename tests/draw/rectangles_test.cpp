@@ -15,22 +15,6 @@ PixelSet block(int left, int top, int right, int bottom) {
   return pixels;
 }
 
-// Reference: the rectangle in its plainest form, the sizes stored into SDL's 16-bit
-// fields, then filled as SDL_FillRect does, clipped to the surface.
-bool referenceRect(PixelSet& pixels, int x1, int y1, int x2, int y2) {
-  if (x1 < 0 || x1 > screenWidth - 1 || x2 < 0 || x2 > screenWidth - 1) return false;
-  if (y1 < 0 || y1 > screenHeight - 1 || y2 < 0 || y2 > screenHeight - 1) return false;
-  const Sint16 left = static_cast<Sint16>(x1);
-  const Sint16 top = static_cast<Sint16>(y1);
-  const Uint16 width = static_cast<Uint16>(x2 - x1 + 1);
-  const Uint16 height = static_cast<Uint16>(y2 - y1 + 1);
-  const int right = std::min(left + width, static_cast<int>(screenSurface->w));
-  const int bottom = std::min(top + height, static_cast<int>(screenSurface->h));
-  for (int x = std::max<int>(left, 0); x < right; ++x)
-    for (int y = std::max<int>(top, 0); y < bottom; ++y) pixels.insert(pixels.end(), {x, y});
-  return true;
-}
-
 struct RectCase {
   int x1, y1, x2, y2;
   bool result;
@@ -83,11 +67,11 @@ TEST(FillRect, MatchesTheReferenceForAnyCorners) {
     const int y1 = extreme ? anyCoordinate(random) : between(random, -1, 400);
     const int x2 = extreme ? anyCoordinate(random) : between(random, -1, 640);
     const int y2 = extreme ? anyCoordinate(random) : between(random, -1, 400);
-    PixelSet expected;
-    const bool expectedResult = referenceRect(expected, x1, y1, x2, y2);
+    ReferenceCanvas expected = screenCanvas();
+    const bool expectedResult = referenceFillRect(expected, x1, y1, x2, y2);
     const Drawing drawn = drawOnClearScreen([&] { return fillRect(x1, y1, x2, y2, inkColor()); });
     ASSERT_EQ(drawn.result, expectedResult) << x1 << ", " << y1 << " to " << x2 << ", " << y2;
-    ASSERT_EQ(drawn.pixels, expected) << x1 << ", " << y1 << " to " << x2 << ", " << y2;
+    ASSERT_EQ(drawn.pixels, canvasPixels(expected)) << x1 << ", " << y1 << " to " << x2 << ", " << y2;
   }
 }
 

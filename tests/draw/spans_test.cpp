@@ -9,25 +9,6 @@
 
 namespace {
 
-// Reference: the spans step by step in their plainest form, plotted into a set.
-bool referenceHorizontalLine(PixelSet& pixels, int y, int x1, int x2) {
-  if (x2 < x1) std::swap(x1, x2);
-  if (x2 < 0 || x1 > screenWidth - 1 || y < 0 || y > screenHeight - 1) return false;
-  if (x1 < 0) x1 = 0;
-  if (x2 >= screenWidth) x2 = screenWidth - 1;
-  for (int x = x1; x <= x2; ++x) pixels.insert({x, y});
-  return true;
-}
-
-bool referenceVerticalLine(PixelSet& pixels, int x, int y1, int y2) {
-  if (y2 < y1) std::swap(y1, y2);
-  if (x < 0 || x > screenWidth - 1 || y2 < 0 || y1 > screenHeight - 1) return false;
-  if (y1 < 0) y1 = 0;
-  if (y2 >= screenHeight) y2 = screenHeight - 1;
-  for (int y = y1; y <= y2; ++y) pixels.insert({x, y});
-  return true;
-}
-
 struct SpanCase {
   int fixed, from, to;
   bool result;
@@ -89,7 +70,7 @@ TEST(Spans, MatchTheReferenceForCoordinatesOfEveryScale) {
     const int fixed = i % 2 ? anyCoordinate(random) : between(random, -2, 640);
     const int from = anyCoordinate(random);
     const int to = anyCoordinate(random);
-    PixelSet expected;
+    ReferenceCanvas expected = screenCanvas();
     const bool horizontal = i % 4 < 2;
     const bool expectedResult = horizontal ? referenceHorizontalLine(expected, fixed, from, to)
                                            : referenceVerticalLine(expected, fixed, from, to);
@@ -99,7 +80,7 @@ TEST(Spans, MatchTheReferenceForCoordinatesOfEveryScale) {
     });
     ASSERT_EQ(drawn.result, expectedResult)
         << (horizontal ? "row " : "column ") << fixed << ", " << from << ", " << to;
-    ASSERT_EQ(drawn.pixels, expected)
+    ASSERT_EQ(drawn.pixels, canvasPixels(expected))
         << (horizontal ? "row " : "column ") << fixed << ", " << from << ", " << to;
   }
 }

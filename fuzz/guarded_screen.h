@@ -1,0 +1,58 @@
+// A small screen inside a buffer with guard words on every side, swapped in
+// for the video surface, and a reference canvas kept in step with it: the
+// drawing targets draw on the one and plot the reference into the other,
+// then compare every pixel and every guard word. Compiled without coverage
+// instrumentation: its loops would only steer the fuzzer by their own branches.
+#ifndef FUZZ_GUARDED_SCREEN_H
+#define FUZZ_GUARDED_SCREEN_H
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/color/color.h"
+#include "tests/reference/draw_reference.h"
+
+class GuardedScreen {
+ public:
+  // Sizes that reach every edge case of clipping and wrapping (a glyph cell
+  // is 8 x 8) while keeping each comparison short.
+  static constexpr int maxWidth = 40;
+  static constexpr int maxHeight = 30;
+
+  GuardedScreen();
+  ~GuardedScreen();
+  GuardedScreen(const GuardedScreen&) = delete;
+  GuardedScreen& operator=(const GuardedScreen&) = delete;
+
+  // Becomes the screen, width x height pixels (at most the maxima), every
+  // pixel holding background, and the canvas the same.
+  void open(int width, int height, std::uint32_t background);
+  void close();  // The screen globals go back to no screen
+  void clear(std::uint32_t word);  // Every pixel of the screen and the canvas holds word
+
+  ReferenceCanvas& canvas() { return canvas_; }
+  // The screen's pixel word for a colour, worked out without SDL: the
+  // surface is 8-8-8 with red in bits 16-23 and no alpha.
+  static std::uint32_t word(RgbColor color);
+
+  bool guardsStand() const;       // Every word outside the screen holds the guard value
+  bool matchesCanvas() const;     // Every pixel equals the canvas's word
+  // Every pixel equals the canvas's word or ink (for a routine without a
+  // reference that may draw some of its pixels).
+  bool matchesCanvasOrInk(std::uint32_t ink) const;
+  void copyToCanvas();            // The canvas takes the screen's pixels
+  void copyFromCanvas();          // The screen takes the canvas's pixels
+  std::uint32_t pixel(int x, int y) const { return screenRowWords(y)[x]; }  // (x, y) on the screen
+
+ private:
+  const std::uint32_t* screenRowWords(int y) const;
+
+  int width_ = 0, height_ = 0, stride_ = 0;
+  std::vector<std::uint32_t> words_;
+  SDL_Surface* surface_ = nullptr;
+  ReferenceCanvas canvas_;
+};
+
+#endif
