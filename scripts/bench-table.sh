@@ -65,6 +65,7 @@ rows = [
     ("fillTriangle", "fillTriangle", "SDL_gfx filledTrigonColor", "gfx_filledTrigonColor"),
     ("drawTriangle", "drawTriangle", "SDL_gfx trigonColor", "gfx_trigonColor"),
     ("fillPolygon, 10 points", "fillPolygon", "SDL_gfx filledPolygonColor", "gfx_filledPolygonColor"),
+    ("drawPolygon, 10 points", "drawPolygon", "SDL_gfx polygonColor", "gfx_polygonColor"),
     ("drawEllipse", "drawEllipse", "SDL_gfx ellipseColor", "gfx_ellipseColor"),
     ("fillEllipse", "fillEllipse", "SDL_gfx filledEllipseColor", "gfx_filledEllipseColor"),
     ("floodFill of the whole empty screen", "floodFillScreen", "memcpy of one frame", "memcpyFrame"),
