@@ -43,12 +43,18 @@ Uint32* wrappedPixelAddress(int x, int y) {
 // The long ways of setPixel and getPixel, for an off-screen position or a
 // format without a learnt packing. Kept out of line so that the short way
 // needs no stack frame: only these pay for remainders and library calls.
-__attribute__((noinline)) void setPixelTheLongWay(int x, int y, RgbColor color) {
+__attribute__((noinline, cold)) void setPixelTheLongWay(int x, int y, std::int32_t red, std::int32_t green,
+                                                        std::int32_t blue) {
   Uint32* word = wrappedPixelAddress(x, y);
-  if (word != nullptr) *word = mapColor(screenSurface->format, color);
+  if (word == nullptr) return;
+  RgbColor color;
+  color.r = red;
+  color.g = green;
+  color.b = blue;
+  *word = mapColor(screenSurface->format, color);
 }
 
-__attribute__((noinline)) RgbColor getPixelTheLongWay(int x, int y) {
+__attribute__((noinline, cold)) RgbColor getPixelTheLongWay(int x, int y) {
   const Uint32* word = wrappedPixelAddress(x, y);
   if (word == nullptr) return RgbColor(0, 0, 0);
   return unmapColor(screenSurface->format, *word);
@@ -153,19 +159,46 @@ Uint32 screenPixelValue(RgbColor color) {
   return mapColor(screenSurface->format, color);
 }
 
+namespace {
+
+// True for a position on the screen when the screen's format is the given
+// learnt one (packedScreenFormat.format, or .commonFormat).
+bool onPackedScreen(int x, int y, const SDL_PixelFormat* learnt) {
+  return onScreen(x, y) && screenSurface != nullptr && screenSurface->format == learnt;
+}
+
+// setPixel with the colour as its channels: GCC copies a colour record that
+// arrives by value to the stack in a routine that stores through a pointer,
+// two stores per pixel; as channels it stays in registers.
+__attribute__((noinline)) void setPixelChannels(int x, int y, std::int32_t red, std::int32_t green,
+                                                std::int32_t blue) {
+  if (onPackedScreen(x, y, packedScreenFormat.commonFormat)) {
+    screenWord(x, y) = packCommonChannels(red, green, blue);
+    return;
+  }
+  if (!onPackedScreen(x, y, packedScreenFormat.format)) return setPixelTheLongWay(x, y, red, green, blue);
+  screenWord(x, y) = packChannels(red, green, blue);
+}
+
+// getPixel for a format other than the common packing, out of line: when
+// both ways return from one routine GCC assembles the colour on the stack.
+__attribute__((noinline)) RgbColor getPixelOtherWays(int x, int y) {
+  if (!onPackedScreen(x, y, packedScreenFormat.format)) return getPixelTheLongWay(x, y);
+  return unpackColor(screenWord(x, y));
+}
+
+}  // namespace
+
 // The short way: a position on a screen whose format has a learnt packing.
 bool shortWay(int x, int y) {
   return onScreen(x, y) && screenSurface != nullptr && isPackedFormat(screenSurface->format);
 }
 
-void setPixel(int x, int y, RgbColor color) {
-  if (!shortWay(x, y)) return setPixelTheLongWay(x, y, color);
-  screenWord(x, y) = packColor(color);
-}
+void setPixel(int x, int y, RgbColor color) { return setPixelChannels(x, y, color.r, color.g, color.b); }
 
 RgbColor getPixel(int x, int y) {
-  if (!shortWay(x, y)) return getPixelTheLongWay(x, y);
-  return unpackColor(screenWord(x, y));
+  if (onPackedScreen(x, y, packedScreenFormat.commonFormat)) return unpackCommonColor(screenWord(x, y));
+  return getPixelOtherWays(x, y);
 }
 
 void blitBuffer(const std::int32_t* buffer) {

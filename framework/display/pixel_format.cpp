@@ -86,5 +86,8 @@ void learnScreenFormat() {
       !packingMatches(format, packed))
     return;
   packed.format = format;
+  if (packed.redShift == commonRedShift && packed.greenShift == commonGreenShift &&
+      packed.blueShift == commonBlueShift && packed.fixedBits == 0)
+    packed.commonFormat = format;
   packedScreenFormat = packed;
 }

@@ -16,6 +16,7 @@
 // it sets whatever the colour. Valid only for the format it was learnt from.
 struct PackedPixelFormat {
   const SDL_PixelFormat* format = nullptr;  // The format it holds for; null for none
+  const SDL_PixelFormat* commonFormat = nullptr;  // format when it is the common packing, else null
   unsigned redShift = 0, greenShift = 0, blueShift = 0;
   Uint32 fixedBits = 0;
 };
@@ -32,6 +33,35 @@ void learnScreenFormat();
 inline bool isPackedFormat(const SDL_PixelFormat* format) { return format == packedScreenFormat.format; }
 
 static_assert(offsetof(RgbColor, g) == sizeof(std::int32_t), "green follows red with no gap");
+
+// The common packing: red in bits 16-23, green 8-15, blue 0-7, no fixed bits.
+// Its shifts are constants, a few instructions fewer per pixel than loading them.
+constexpr unsigned commonRedShift = 16, commonGreenShift = 8, commonBlueShift = 0;
+
+// The word of the channels' low 8 bits in the common packing.
+inline Uint32 packCommonChannels(std::int32_t red, std::int32_t green, std::int32_t blue) {
+  return (static_cast<Uint32>(red) & 0xFFu) << commonRedShift | (static_cast<Uint32>(green) & 0xFFu) << commonGreenShift |
+         (static_cast<Uint32>(blue) & 0xFFu) << commonBlueShift;
+}
+
+// The colour of a word in the common packing, each channel 0-255.
+// Red and green are copied in as one pair, as in unpackColor.
+inline RgbColor unpackCommonColor(Uint32 word) {
+  const std::int32_t redGreen[2] = {static_cast<std::int32_t>(word >> commonRedShift & 0xFFu),
+                                    static_cast<std::int32_t>(word >> commonGreenShift & 0xFFu)};
+  RgbColor color;
+  std::memcpy(static_cast<void*>(&color), redGreen, sizeof redGreen);
+  color.b = static_cast<std::int32_t>(word >> commonBlueShift & 0xFFu);
+  return color;
+}
+
+// The word of the channels' low 8 bits in the learnt packing.
+inline Uint32 packChannels(std::int32_t red, std::int32_t green, std::int32_t blue) {
+  const PackedPixelFormat& packed = packedScreenFormat;
+  return packed.fixedBits | (static_cast<Uint32>(red) & 0xFFu) << packed.redShift |
+         (static_cast<Uint32>(green) & 0xFFu) << packed.greenShift |
+         (static_cast<Uint32>(blue) & 0xFFu) << packed.blueShift;
+}
 
 // The word of the colour's low 8 bits per channel in the learnt packing.
 inline Uint32 packColor(RgbColor color) {
