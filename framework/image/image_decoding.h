@@ -47,6 +47,7 @@ class DecodedImage {
   SDL_RWops* memory_ = nullptr;
   SDL_Surface* decoded_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // decoded_, or its pixels seen in the format the header declares
+  bool greyAlpha_ = false;  // 16-bit words of grey (low byte) and alpha, which no mask describes
   std::string problem_;
 };
 
