@@ -69,6 +69,10 @@ int loadImageColorsFrom(SDL_RWops* stream, const char* fileName, const char* typ
 }
 
 bool imageSize(const char* fileName, int* width, int* height) {
+  if (width == nullptr || height == nullptr) {
+    setImageError(fileName, "no place to store the size (a null pointer)");
+    return false;
+  }
   SDL_RWops* stream = openFile(fileName);
   if (stream == nullptr) return false;
   const bool result = imageSizeFrom(stream, fileName, extensionOf(fileName).c_str(), width, height);
@@ -77,6 +81,7 @@ bool imageSize(const char* fileName, int* width, int* height) {
 }
 
 int loadImagePixels(const char* fileName, std::int32_t* destination, int width, int height) {
+  if (missingDestination(fileName, destination, width, height)) return 0;
   SDL_RWops* stream = openFile(fileName);
   if (stream == nullptr) {
     paintFallbackPixels(destination, width, height);
@@ -89,6 +94,7 @@ int loadImagePixels(const char* fileName, std::int32_t* destination, int width, 
 }
 
 int loadImageColors(const char* fileName, RgbColor* destination, int width, int height) {
+  if (missingDestination(fileName, destination, width, height)) return 0;
   SDL_RWops* stream = openFile(fileName);
   if (stream == nullptr) {
     paintFallbackColors(destination, width, height);
