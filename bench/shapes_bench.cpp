@@ -126,6 +126,15 @@ void BM_gfx_filledPolygonColor(benchmark::State& state) {
   });
 }
 
+void BM_drawPolygon(benchmark::State& state) {
+  drawAll(state, figures().stars,
+          [](const Star& s) { return drawPolygon(s.intXs, s.intYs, Star::points, s.paint.rgb); });
+}
+void BM_gfx_polygonColor(benchmark::State& state) {
+  drawAll(state, figures().stars,
+          [](const Star& s) { return polygonColor(screenSurface, s.xs, s.ys, Star::points, s.paint.rgba); });
+}
+
 void BM_drawEllipse(benchmark::State& state) {
   drawAll(state, figures().ovals, [](const Oval& o) { return drawEllipse(o.cx, o.cy, o.rx, o.ry, o.paint.rgb); });
 }
@@ -168,6 +177,8 @@ BENCHMARK(BM_drawTriangle);
 BENCHMARK(BM_gfx_trigonColor);
 BENCHMARK(BM_fillPolygon);
 BENCHMARK(BM_gfx_filledPolygonColor);
+BENCHMARK(BM_drawPolygon);
+BENCHMARK(BM_gfx_polygonColor);
 BENCHMARK(BM_drawEllipse);
 BENCHMARK(BM_gfx_ellipseColor);
 BENCHMARK(BM_fillEllipse);

@@ -132,11 +132,13 @@ void draw(const Game& game) {
   for (const Ball& ball : game.balls)
     drawDisk(static_cast<int>(ball.x), static_cast<int>(ball.y), ballRadius, ball.color);
 
+  // printText wraps at the screen's edge, so the line stays within 40 characters of 8 pixels
+  // (up to four-digit counts) and would not run into the wall below it.
   char status[64];
-  std::snprintf(status, sizeof status, "balls %zu  speed %.2fx  hits %d  misses %d%s",
-                game.balls.size(), game.speed, game.hits, game.misses,
-                game.paused ? "  paused" : "");
+  std::snprintf(status, sizeof status, "balls %zu  speed %.2f  hit %d  miss %d", game.balls.size(),
+                game.speed, game.hits, game.misses);
   printText(status, 2, 1, textColor, false, background, 0);
+  if (game.paused) printText("paused", 160 - 3 * 8, 96, textColor, true, background, 0);
 }
 
 }  // namespace

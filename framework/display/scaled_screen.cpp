@@ -11,6 +11,7 @@
 #endif
 
 #include "framework/display/display.h"
+#include "framework/display/pixel_format.h"
 #include "framework/display/surface.h"
 #include "framework/display/window.h"
 
@@ -97,8 +98,11 @@ void openScaledScreen(int width, int height, int scale, bool fullscreen, const c
     refuse("Unable to scale the screen: %dx%d at scale %d, below 1\n", width, height, scale);
   const long long windowWidth = static_cast<long long>(width) * scale;
   const long long windowHeight = static_cast<long long>(height) * scale;
+  // SDL 1.2 keeps a surface's row length in bytes in 16 bits: a wider window row wraps it
+  // (the dummy driver then opens a window whose rows overlap). Scale 1 is left to openScreen.
+  const long long widestRow = 65535 / 4;
   if (windowWidth > INT_MAX || windowWidth < INT_MIN || windowHeight > INT_MAX ||
-      windowHeight < INT_MIN)
+      windowHeight < INT_MIN || (scale > 1 && windowWidth > widestRow))
     refuse("Unable to scale the screen: %dx%d at scale %d is too large\n", width, height, scale);
   openScreenAtScale(width, height, scale, fullscreen, caption);
 }
@@ -165,6 +169,7 @@ bool toggleFullscreen() {
       windowSurface = current;
     } else {
       screenSurface = current;
+      learnScreenFormat();  // The new surface may come with a format of its own
       scalePixels(kept, current, 1);
     }
     presentScreen();

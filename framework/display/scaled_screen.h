@@ -7,7 +7,8 @@
 #define FRAMEWORK_DISPLAY_SCALED_SCREEN_H
 
 // Opens a width x height screen in a window of width x scale by height x scale pixels; scale 1
-// is openScreen. Ends the process on failure, as openScreen does, and on a scale below 1.
+// is openScreen. Ends the process on failure, as openScreen does, on a scale below 1 and, at
+// larger scales, on a window row wider than SDL 1.2 holds (16383 pixels).
 void openScaledScreen(int width, int height, int scale, bool fullscreen, const char* caption);
 // Switches between window and full screen, keeping the screen's contents and globals; false
 // where SDL cannot (and then nothing changes).

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "framework/draw/clipped_rows.h"
+#include "framework/draw/line_walk.h"
 #include "framework/draw/shapes.h"
 
 namespace {
@@ -83,25 +84,15 @@ bool drawLineClippedWord(int x1, int y1, int x2, int y2, Uint32 value) {
   const int x = static_cast<int>(xMajor ? mainAt : minorAt);
   const int y = static_cast<int>(xMajor ? minorAt : mainAt);
 
-  const std::ptrdiff_t stepX = sx;
-  const std::ptrdiff_t stepY = screenRowWords() * sy;
-  const std::ptrdiff_t mainStep = xMajor ? stepX : stepY;
-  const std::ptrdiff_t errorStep = xMajor ? stepY : stepX;
-  Uint32* pixel = &screenWord(x, y);
-  // The error kept as num - den, in [-den, 0): both of its next values are
-  // one addition away from it. (Masks in place of the choice measured slower:
-  // the step pattern of a line repeats, and branch prediction learns it.)
-  Wide error = num - den;
-  const Wide back = add - den;
-  const std::ptrdiff_t diagonalStep = mainStep + errorStep;
-  for (Wide left = last - first;; --left) {
-    *pixel = value;
-    if (left == 0) break;
-    const Wide stay = error + add;
-    const Wide stepped = error + back;
-    const bool step = stay >= 0;
-    error = step ? stepped : stay;
-    pixel += step ? diagonalStep : mainStep;
-  }
+  LineWalk walk;
+  walk.pixel = &screenWord(x, y);
+  walk.pixels = last - first + 1;
+  walk.num = num;
+  walk.den = den;
+  walk.add = add;
+  walk.mainStep = xMajor ? sx : screenRowWords() * sy;
+  walk.errorStep = xMajor ? screenRowWords() * sy : sx;
+  walk.xMajor = xMajor;
+  walkLine(walk, value);
   return true;
 }

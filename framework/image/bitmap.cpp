@@ -143,10 +143,12 @@ int loadBitmapPixelsFrom(SDL_RWops* stream, const char* fileName, std::int32_t* 
   return 1;
 }
 
-// Opens the file and hands it to load; 0 with "cannot open" when it does not open.
+// Opens the file and hands it to load; 0 with "cannot open" when it does not open,
+// and 0 without touching the file when there is no array.
 template <typename Element, typename Load>
 int loadFile(const char* fileName, Element* destination, int width, int height, Load load,
              void (*paint)(Element*, int, int)) {
+  if (missingDestination(fileName, destination, width, height)) return 0;
   SDL_RWops* stream = fileName != nullptr ? SDL_RWFromFile(fileName, "rb") : nullptr;
   if (stream == nullptr) {
     paint(destination, width, height);

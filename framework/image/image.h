@@ -11,13 +11,15 @@
 // Reading images: PNG, JPEG, GIF, TGA, PCX, PNM and BMP, decoded by SDL_image. Pixels are
 // stored as 0xAARRGGBB; images without alpha get 255, transparent palette entries 0.
 
-// Stores an image file's size; false (outputs untouched) when it cannot be read.
+// Stores an image file's size; false (outputs untouched) when it cannot be read or an output is null.
 bool imageSize(const char* fileName, int* width, int* height);
-// Loads an image into width x height pixels over the fallback pattern; 1 on success, 0 on failure.
+// Loads an image into width x height pixels over the fallback pattern; 1 on success, 0 on failure
+// (also for a null destination, which is left alone).
 int loadImagePixels(const char* fileName, std::int32_t* destination, int width, int height);
 // Loads an image into width x height colours over the fallback pattern; 1 on success, 0 on failure.
 int loadImageColors(const char* fileName, RgbColor* destination, int width, int height);
-// Why the last load or size query failed, naming the file; empty after a success.
+// Why the last load or size query failed, naming the file; empty after a success. The text
+// lives in one buffer for the whole run: a pointer taken earlier reads the latest reason.
 const char* imageError();
 
 // Drawing images: each clips to the screen and returns false when nothing of the image lies on

@@ -107,6 +107,10 @@ void DecodedImage::decode(const Format& format, std::int64_t pixelLimit) {
   decoded_ = format.load(memory_);
   if (decoded_ == nullptr) problem_ = decodeFailure(format.name);
   surface_ = decoded_;
+  // A TGA file stores its bottom row first unless bit 5 of its descriptor byte says the top
+  // comes first. SDL_image 1.2 always puts the first stored row on top, so the usual,
+  // bottom-first files come out upside down; their rows are read back the other way round.
+  upsideDown_ = &format == &tga && (bytes_[17] & 0x20) == 0;
 }
 
 void DecodedImage::decodeBitmap(std::int64_t pixelLimit) {
@@ -140,7 +144,8 @@ DecodedImage::~DecodedImage() {
 std::uint32_t DecodedImage::pixel(int x, int y) const {
   const SDL_PixelFormat* format = surface_->format;
   const int bytesPerPixel = format->BytesPerPixel;
-  const Uint8* bytes = surfaceRowBytes(surface_, y) + static_cast<std::ptrdiff_t>(x) * bytesPerPixel;
+  const int row = upsideDown_ ? surface_->h - 1 - y : y;
+  const Uint8* bytes = surfaceRowBytes(surface_, row) + static_cast<std::ptrdiff_t>(x) * bytesPerPixel;
   Uint32 value = 0;
   for (int k = 0; k < bytesPerPixel && k < 4; ++k) value |= static_cast<Uint32>(bytes[k]) << (8 * k);
   std::uint32_t r, g, b, a;

@@ -1,22 +1,40 @@
 #include "framework/image/image_error.h"
 
+#include <algorithm>
+
 #include "framework/image/image.h"
 
 namespace {
 
-std::string lastError;
+// One buffer for the whole run, so a pointer imageError handed out stays readable after the
+// next load (as in printf("%d %s", loadImagePixels(...), imageError()), whose arguments may
+// be worked out in either order); a text longer than it is cut short.
+char lastError[8192];
+
+void keep(const std::string& text) {
+  const std::size_t length = std::min(text.size(), sizeof lastError - 1);
+  text.copy(lastError, length);
+  lastError[length] = '\0';
+}
 
 // A null name still gives a readable line.
 std::string shown(const char* fileName) { return fileName != nullptr ? fileName : "(no file name)"; }
 
 }  // namespace
 
-void clearImageError() { lastError.clear(); }
+void clearImageError() { lastError[0] = '\0'; }
 
 void setImageError(const char* fileName, const std::string& reason) {
-  lastError = shown(fileName) + ": " + reason;
+  keep(shown(fileName) + ": " + reason);
 }
 
-void setOpenError(const char* fileName) { lastError = "cannot open " + shown(fileName); }
+void setOpenError(const char* fileName) { keep("cannot open " + shown(fileName)); }
 
-const char* imageError() { return lastError.c_str(); }
+// An empty area needs no array, so a null one is fine there.
+bool missingDestination(const char* fileName, const void* destination, int width, int height) {
+  if (destination != nullptr || width <= 0 || height <= 0) return false;
+  setImageError(fileName, "no array to load into (a null pointer)");
+  return true;
+}
+
+const char* imageError() { return lastError; }

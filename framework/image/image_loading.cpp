@@ -38,11 +38,13 @@ SDL_RWops* openFile(const char* fileName) {
 
 // Loads the file's top-left corner into destination with loadFrom, the type
 // taken from the file name's extension. A file that does not open leaves the
-// fallback of paintFallback and returns 0.
+// fallback of paintFallback and returns 0; a null destination for a
+// non-empty area returns 0 with the reason set.
 template <typename Element>
 int loadFile(const char* fileName, Element* destination, int width, int height,
              void (*paintFallback)(Element*, int, int),
              int (*loadFrom)(SDL_RWops*, const char*, const char*, Element*, int, int, std::int64_t)) {
+  if (missingDestination(fileName, destination, width, height)) return 0;
   SDL_RWops* stream = openFile(fileName);
   if (stream == nullptr) {
     paintFallback(destination, width, height);
@@ -87,6 +89,10 @@ int loadImageColorsFrom(SDL_RWops* stream, const char* fileName, const char* typ
 }
 
 bool imageSize(const char* fileName, int* width, int* height) {
+  if (width == nullptr || height == nullptr) {
+    setImageError(fileName, "no place to store the size (a null pointer)");
+    return false;
+  }
   SDL_RWops* stream = openFile(fileName);
   if (stream == nullptr) return false;
   const bool result = imageSizeFrom(stream, fileName, extensionOf(fileName).c_str(), width, height);

@@ -210,6 +210,20 @@ TEST(OpenScaledScreenDeathTest, RefusesAWindowSizeBeyondInt) {
               "Unable to scale the screen: .* is too large");
 }
 
+// A window row of 16384 pixels or more does not fit SDL 1.2's 16-bit pitch.
+TEST(OpenScaledScreenDeathTest, RefusesAWindowRowWiderThanThePitchHolds) {
+  EXPECT_EXIT(openInChild("dummy", 8192, 10, 2, false), testing::ExitedWithCode(1),
+              "Unable to scale the screen: 8192x10 at scale 2 is too large");
+  EXPECT_EXIT(
+      {
+        openInChild("dummy", 5461, 10, 3, false);  // 16383 pixels: the widest row there is
+        const bool opened = SDL_GetVideoSurface()->pitch >= 16383 * 4 && screenWidth == 5461;
+        SDL_Quit();
+        std::exit(opened ? 0 : 2);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 TEST(OpenScaledScreenDeathTest, ReportsAnUnknownVideoDriver) {
   EXPECT_EXIT(openInChild("no-such-driver", 320, 200, 2, false), testing::ExitedWithCode(1),
               "Unable to init SDL: ");

@@ -108,6 +108,47 @@ TEST(DrawLineClipped, ShortLinesAcrossTheCornersMatchTheWalk) {
   EXPECT_TRUE(guarded.guardsStand()) << "a pixel off the screen was written";
 }
 
+// Flat walks are stored a row at a time, whole = den / add words a row or one
+// more, and the others by two walkers, from the start and from the middle.
+// The slopes put num on den exactly at the end of rows (add divides den),
+// rows of four words (the shortest stored a row at a time) and of three, and
+// odd and even lengths; each runs in all eight directions, wholly on the
+// screen and from a few steps off an edge, so that the screen cuts into a row.
+TEST(DrawLineClipped, RowsAndHalvesOfTheWalkMatchTheSteppedWalk) {
+  const GuardedScreen guarded;
+  struct Slope {
+    int den, add;
+  };
+  const Slope slopes[] = {{0, 0},    {1, 0},     {1, 1},    {2, 1},     {3, 1},     {8, 2},
+                          {12, 3},   {12, 4},    {15, 4},   {16, 4},    {17, 4},    {39, 13},
+                          {99, 25},  {100, 25},  {101, 25}, {120, 40},  {121, 40},  {200, 1},
+                          {201, 199}, {300, 150}, {301, 150}, {1000, 250}, {1001, 3}, {999, 998}};
+  for (const Slope& slope : slopes)
+    for (int transposed = 0; transposed < 2; ++transposed)
+      for (int sx = -1; sx <= 1; sx += 2)
+        for (int sy = -1; sy <= 1; sy += 2)
+          for (int offScreen = 0; offScreen <= 5; ++offScreen) {
+            const int dx = transposed ? slope.add : slope.den;
+            const int dy = transposed ? slope.den : slope.add;
+            // Centred on the minor axis; on the major axis centred, or
+            // starting offScreen steps beyond the edge it moves away from.
+            int x1 = screenWidth / 2 - sx * (dx / 2), y1 = screenHeight / 2 - sy * (dy / 2);
+            if (offScreen > 0 && !transposed) x1 = sx > 0 ? -offScreen : screenWidth - 1 + offScreen;
+            if (offScreen > 0 && transposed) y1 = sy > 0 ? -offScreen : screenHeight - 1 + offScreen;
+            const int x2 = x1 + sx * dx, y2 = y1 + sy * dy;
+            const PixelSet expected =
+                referencePixels([&](ReferenceGrid& grid) { referenceLineWalk(grid, x1, y1, x2, y2); });
+            const Drawing clipped = drawOnClearScreen([&] { return drawLineClipped(x1, y1, x2, y2, inkColor()); });
+            ASSERT_EQ(clipped.pixels, expected) << x1 << ", " << y1 << " to " << x2 << ", " << y2;
+            ASSERT_EQ(clipped.result, !expected.empty());
+            if (insideScreen(x1, y1) && insideScreen(x2, y2)) {
+              const Drawing strict = drawOnClearScreen([&] { return drawLine(x1, y1, x2, y2, inkColor()); });
+              ASSERT_EQ(strict.pixels, expected) << x1 << ", " << y1 << " to " << x2 << ", " << y2;
+            }
+          }
+  EXPECT_TRUE(guarded.guardsStand()) << "a pixel off the screen was written";
+}
+
 // The reference above evaluates the walk at each column or row; here that
 // evaluation is held against the walk stepped literally, on a window of a
 // virtual screen that lies where the walk runs, near the int limits too.

@@ -79,11 +79,11 @@ const Format formats[] = {
     {"deep.png", Picture::alpha, "-depth 16", "PNG64"},
     {"deep_rgb.png", Picture::opaque, "-depth 16", "PNG48"},
     {"transparent.gif", Picture::fewColours, "", "GIF"},
-    // ImageMagick's TGA files say their rows go bottom-up unless told
-    // otherwise, yet store the top row first (and read their own files back
-    // that way); these say top-down, as they are stored.
+    // TGA rows go bottom-up unless the file says top-down: both ways, both codings.
     {"plain.tga", Picture::alpha, "-orient TopLeft -compress None", "TGA"},
     {"rle.tga", Picture::alpha, "-orient TopLeft -compress RLE", "TGA"},
+    {"bottom_up.tga", Picture::alpha, "-compress None", "TGA"},
+    {"bottom_up_rle.tga", Picture::alpha, "-compress RLE", "TGA"},
     {"palette.bmp", Picture::fewColours, "-alpha off -type Palette", "BMP3"},
     {"palette_rle.bmp", Picture::fewColours, "-alpha off -type Palette -compress RLE", "BMP3"},
     {"rgb555.bmp", Picture::opaque, "-alpha off -define bmp:subtype=RGB555", "BMP"},
@@ -229,6 +229,50 @@ TEST(ImageSize, LeavesTheOutputsWhenTheFileCannotBeRead) {
   EXPECT_EQ(w, -5);
   EXPECT_EQ(h, -6);
   EXPECT_FALSE(imageSize(nullptr, &w, &h));
+}
+
+// A null array or size pointer is a mistake to report, not a crash; an empty area needs no array.
+TEST(ImageError, NullArraysAndSizePointersAreRefusedWithAReason) {
+  writeBmp("null.bmp", 4, 3, 24);
+  const char* const reason = "null.bmp: no array to load into (a null pointer)";
+  struct Case {
+    const char* file;
+    int (*load)(const char*, int, int);
+  };
+  const Case cases[] = {
+      {"null.bmp", [](const char* f, int w, int h) { return loadImagePixels(f, nullptr, w, h); }},
+      {"null.bmp", [](const char* f, int w, int h) { return loadImageColors(f, nullptr, w, h); }},
+      {"null.bmp", [](const char* f, int w, int h) {
+         return loadBitmapPixels(f, static_cast<std::int32_t*>(nullptr), w, h);
+       }},
+      {"null.bmp", [](const char* f, int w, int h) { return loadBitmapColors(f, nullptr, w, h); }},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.load(c.file, 4, 3), 0);
+    EXPECT_STREQ(imageError(), reason);
+    EXPECT_EQ(c.load(c.file, 0, 3), 1);
+    EXPECT_STREQ(imageError(), "");
+  }
+  int w = -5;
+  EXPECT_FALSE(imageSize("null.bmp", &w, nullptr));
+  EXPECT_STREQ(imageError(), "null.bmp: no place to store the size (a null pointer)");
+  EXPECT_FALSE(imageSize("null.bmp", nullptr, &w));
+  EXPECT_EQ(w, -5);
+}
+
+// A pointer taken before a load still reads the reason after it: printf("%d %s", load(...),
+// imageError()) may call imageError first.
+TEST(ImageError, APointerTakenEarlierReadsTheLatestReason) {
+  std::vector<std::int32_t> pixels(4);
+  const char* const early = imageError();
+  const std::string longName = std::string(300, 'x') + ".png";
+  EXPECT_EQ(loadImagePixels(longName.c_str(), pixels.data(), 2, 2), 0);
+  EXPECT_EQ(imageError(), early);
+  EXPECT_EQ(std::string(early), "cannot open " + longName);
+  const std::string tooLong(20000, 'y');
+  EXPECT_FALSE(imageSize(tooLong.c_str(), nullptr, nullptr));
+  EXPECT_EQ(std::string(early).rfind(std::string(100, 'y') , 0), 0u);
+  EXPECT_LT(std::string(early).size(), tooLong.size());
 }
 
 TEST(LoadImage, ReadsTheBitmapsTheBitmapLoadersReadTheSame) {
