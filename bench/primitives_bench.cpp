@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/shapes.h"
+#include "framework/display/surface.h"
 #include "framework/framework.h"
 
 namespace {
@@ -30,6 +31,18 @@ void BM_setPixel(benchmark::State& state) {
 void BM_gfx_pixelColor(benchmark::State& state) {
   drawAll(state, benchShapes().points,
           [](const Point& p) { return pixelColor(screenSurface, p.x, p.y, p.paint.rgba); });
+}
+
+// getPixel against what it replaces: SDL_GetRGB on the same word.
+void BM_getPixel(benchmark::State& state) {
+  drawAll(state, benchShapes().points, [](const Point& p) { return getPixel(p.x, p.y); });
+}
+void BM_sdl_getRGB(benchmark::State& state) {
+  drawAll(state, benchShapes().points, [](const Point& p) {
+    Rgb8Color color;
+    SDL_GetRGB(screenWord(p.x, p.y), screenSurface->format, &color.r, &color.g, &color.b);
+    return color;
+  });
 }
 
 void BM_drawHorizontalLine(benchmark::State& state) {
@@ -97,6 +110,8 @@ void BM_gfx_stringColor(benchmark::State& state) {
 
 BENCHMARK(BM_setPixel);
 BENCHMARK(BM_gfx_pixelColor);
+BENCHMARK(BM_getPixel);
+BENCHMARK(BM_sdl_getRGB);
 BENCHMARK(BM_drawHorizontalLine);
 BENCHMARK(BM_gfx_hlineColor);
 BENCHMARK(BM_drawVerticalLine);

@@ -4,10 +4,20 @@
 
 #include "framework/framework.h"
 
+// The SSE2 path is compiled in on x86-64 (which always has SSE2) unless the
+// build asks for the portable one alone; the tests run against both.
+#if defined(__SSE2__) && defined(__x86_64__) && !defined(TUNNEL_PORTABLE_ONLY)
+#define TUNNEL_USE_SSE2 1
+#include <emmintrin.h>
+#else
+#define TUNNEL_USE_SSE2 0
+#endif
+
 std::int32_t texture[textureSize * textureSize];
 std::int32_t distanceTable[tunnelWidth * tunnelHeight];
 std::int32_t angleTable[tunnelWidth * tunnelHeight];
-std::int32_t frameBuffer[tunnelWidth * tunnelHeight];
+alignas(64) std::int32_t frameBuffer[tunnelWidth * tunnelHeight];
+alignas(64) std::uint16_t packedIndexTable[tunnelWidth * tunnelHeight];
 
 double distanceOffset = 5.0;
 double angleOffset = 1.2;
@@ -43,38 +53,63 @@ std::int32_t distanceEntry(double dx, double dy) {
 
 double keepInPeriod(double offset) { return std::fmod(offset, offsetPeriod); }
 
-// The frame is composed block by block: a block's texture indices are worked
-// out first, in a loop the compiler runs on vector registers, and then its
-// texels are fetched with plain loads. Both sums are positive, so the
-// remainders by 256 are the low 8 bits.
-constexpr int composeBlock = 256;
-static_assert(tunnelWidth * tunnelHeight % composeBlock == 0, "the frame is made of whole blocks");
+constexpr int framePixels = tunnelWidth * tunnelHeight;
 
-__attribute__((always_inline)) inline void composeAll(std::int32_t dShift, std::int32_t aShift) {
-  std::uint32_t index[composeBlock];
-  for (int first = 0; first < tunnelWidth * tunnelHeight; first += composeBlock) {
-    const std::int32_t* distance = distanceTable + first;
-    const std::int32_t* angle = angleTable + first;
-    for (int k = 0; k < composeBlock; ++k) {
-      const auto d = static_cast<std::uint32_t>(distance[k] + dShift) & 255u;
-      const auto a = static_cast<std::uint32_t>(angle[k] + aShift) & 255u;
-      index[k] = a * textureSize + d;
-    }
-    std::int32_t* frame = frameBuffer + first;
-    for (int k = 0; k < composeBlock; ++k) frame[k] = texture[index[k]];
-  }
+// Both shifts in the packed form of the table entries. The sums of the
+// specified lookup are positive, so their remainders by 256 are their low
+// bytes, and the low byte of a sum depends only on the low bytes of its terms:
+// adding the shifts' low bytes to the entries' bytes, each byte on its own
+// and wrapping at 256, gives the texture index a * 256 + d directly.
+std::uint16_t packedShift(std::int32_t dShift, std::int32_t aShift) {
+  return static_cast<std::uint16_t>((static_cast<std::uint32_t>(dShift) & 0xFFu) |
+                                    (static_cast<std::uint32_t>(aShift) & 0xFFu) << 8);
 }
 
-void composePortable(std::int32_t dShift, std::int32_t aShift) { composeAll(dShift, aShift); }
+#if TUNNEL_USE_SSE2
+// The texels of the four indices packed in a 64-bit word, as one vector.
+inline __m128i fourTexels(std::uint64_t indices) {
+  const __m128i first = _mm_unpacklo_epi32(_mm_cvtsi32_si128(texture[indices & 0xFFFFu]),
+                                           _mm_cvtsi32_si128(texture[indices >> 16 & 0xFFFFu]));
+  const __m128i second = _mm_unpacklo_epi32(_mm_cvtsi32_si128(texture[indices >> 32 & 0xFFFFu]),
+                                            _mm_cvtsi32_si128(texture[indices >> 48]));
+  return _mm_unpacklo_epi64(first, second);
+}
 
-#if defined(__x86_64__) || defined(__i386__)
-// The same code for processors with AVX2, picked at run time.
-__attribute__((target("avx2"))) void composeAvx2(std::int32_t dShift, std::int32_t aShift) {
-  composeAll(dShift, aShift);
+// Eight entries at a time: paddb adds the shifts to all sixteen bytes at once
+// with no carry between them; the indices go to general registers four at a
+// time, and the texels are gathered into vectors, so that each pixel costs
+// one load of its texel and a quarter of a store.
+void composeWithShift(std::uint16_t shift) {
+  const __m128i shifts = _mm_set1_epi16(static_cast<short>(shift));
+  for (int i = 0; i < framePixels; i += 8) {
+    const __m128i entries = _mm_load_si128(reinterpret_cast<const __m128i*>(packedIndexTable + i));
+    const __m128i indices = _mm_add_epi8(entries, shifts);
+    const auto low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(indices));
+    const auto high = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(indices, indices)));
+    _mm_store_si128(reinterpret_cast<__m128i*>(frameBuffer + i), fourTexels(low));
+    _mm_store_si128(reinterpret_cast<__m128i*>(frameBuffer + i + 4), fourTexels(high));
+  }
+}
+#else
+// One entry at a time: the low and the high byte are summed apart, so no
+// carry crosses from one into the other.
+void composeWithShift(std::uint16_t shift) {
+  for (int i = 0; i < framePixels; ++i) {
+    const unsigned entry = packedIndexTable[i];
+    const unsigned distance = (entry + shift) & 0x00FFu;
+    const unsigned angle = ((entry & 0xFF00u) + (shift & 0xFF00u)) & 0xFF00u;
+    frameBuffer[i] = texture[angle | distance];
+  }
 }
 #endif
 
 }  // namespace
+
+void packTables() {
+  for (int i = 0; i < framePixels; ++i)
+    packedIndexTable[i] = static_cast<std::uint16_t>((static_cast<std::uint32_t>(distanceTable[i]) & 0xFFu) |
+                                                     (static_cast<std::uint32_t>(angleTable[i]) & 0xFFu) << 8);
+}
 
 void fillTables() {
   // Rows y and 400 - y lie at dy and -dy: the same radius, and angles of
@@ -100,6 +135,7 @@ void fillTables() {
       }
     }
   }
+  packTables();
 }
 
 void buildTables() {
@@ -130,15 +166,7 @@ void advanceOffsets(std::uint32_t step) {
   angleShift = static_cast<std::int32_t>(std::trunc(bias + angleOffset));
 }
 
-void composeFrame() {
-#if defined(__x86_64__) || defined(__i386__)
-  if (__builtin_cpu_supports("avx2")) {
-    composeAvx2(distanceShift, angleShift);
-    return;
-  }
-#endif
-  composePortable(distanceShift, angleShift);
-}
+void composeFrame() { composeWithShift(packedShift(distanceShift, angleShift)); }
 
 FrameAction frameActionFor(const SDL_Event& event) {
   switch (event.type) {

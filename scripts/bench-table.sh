@@ -1,8 +1,8 @@
 #!/bin/sh
 # Builds the benchmark suite (Release), runs it once headless on SDL's dummy
-# driver with JSON output, and prints the table of ratios from that run: each
-# figure divided by its baseline (the literal loop, the one-frame memcpy, the
-# SDL_gfx counterpart or SDL_BlitSurface), using the median of the repetitions.
+# driver with JSON output, and prints the table from that run: each routine's
+# median time, its peer's (SDL, SDL_gfx, a one-frame memcpy or the literal
+# loop) and the ratio of the two. Add a row with one line in the list below.
 #
 # Usage: scripts/bench-table.sh [build folder]   (default: build-bench)
 # BENCH_REPETITIONS sets the repetitions of each benchmark (default 5).
@@ -36,8 +36,43 @@ echo
 
 python3 - "$results" <<'PY'
 import json
-import math
 import sys
+
+# One line per row: (routine, its benchmark, the peer, the peer's benchmark),
+# benchmark names without "BM_". A fifth field, the pixels per iteration,
+# shows both times per pixel instead. Rows whose benchmarks are missing from
+# the run are left out.
+rows = [
+    ("compose + blitBuffer", "composeAndBlit", "memcpy of one frame", "memcpyFrame"),
+    ("composeFrame", "composeFrame", "memcpy of one frame", "memcpyFrame"),
+    ("blitBuffer", "blitBuffer", "memcpy of one frame", "memcpyFrame"),
+    ("whole frame (compose, blit, counter, present)", "wholeFrame", "memcpy of one frame", "memcpyFrame"),
+    ("counter text (\"fps: 1234\")", "counterText", "SDL_gfx stringColor", "gfx_counterText"),
+    ("buildTables", "buildTables", "literal buildTables loop", "literalBuildTables"),
+    ("scaled presentScreen copy, 320x200 at scale 2", "scaleCopy/2", "memcpy of a 640x400 frame", "memcpyWindowFrame/2"),
+    ("scaled presentScreen copy, 320x200 at scale 3", "scaleCopy/3", "memcpy of a 960x600 frame", "memcpyWindowFrame/3"),
+    ("setPixel", "setPixel", "SDL_gfx pixelColor", "gfx_pixelColor"),
+    ("getPixel", "getPixel", "SDL_GetRGB on the word", "sdl_getRGB"),
+    ("plasma, setPixel per pixel", "plasmaSetPixel", "plasma, pixelColor per pixel", "gfx_plasmaPixelColor", 256000),
+    ("plasma into a buffer, blitBuffer", "plasmaBlitBuffer", "plasma, pixelColor per pixel", "gfx_plasmaPixelColor", 256000),
+    ("drawHorizontalLine", "drawHorizontalLine", "SDL_gfx hlineColor", "gfx_hlineColor"),
+    ("drawVerticalLine", "drawVerticalLine", "SDL_gfx vlineColor", "gfx_vlineColor"),
+    ("drawLine", "drawLine", "SDL_gfx lineColor", "gfx_lineColor"),
+    ("fillRect", "fillRect", "SDL_gfx boxColor", "gfx_boxColor"),
+    ("drawCircle", "drawCircle", "SDL_gfx circleColor", "gfx_circleColor"),
+    ("drawDisk", "drawDisk", "SDL_gfx filledCircleColor", "gfx_filledCircleColor"),
+    ("printText, 40 characters", "printText", "SDL_gfx stringColor", "gfx_stringColor"),
+    ("fillTriangle", "fillTriangle", "SDL_gfx filledTrigonColor", "gfx_filledTrigonColor"),
+    ("drawTriangle", "drawTriangle", "SDL_gfx trigonColor", "gfx_trigonColor"),
+    ("fillPolygon, 10 points", "fillPolygon", "SDL_gfx filledPolygonColor", "gfx_filledPolygonColor"),
+    ("drawPolygon, 10 points", "drawPolygon", "SDL_gfx polygonColor", "gfx_polygonColor"),
+    ("drawEllipse", "drawEllipse", "SDL_gfx ellipseColor", "gfx_ellipseColor"),
+    ("fillEllipse", "fillEllipse", "SDL_gfx filledEllipseColor", "gfx_filledEllipseColor"),
+    ("floodFill of the whole empty screen", "floodFillScreen", "memcpy of one frame", "memcpyFrame"),
+    ("drawImage, 64x64", "drawImage", "SDL_BlitSurface, plain", "sdl_blitPlain"),
+    ("drawImageKeyed, 64x64", "drawImageKeyed", "SDL_BlitSurface, SDL_SRCCOLORKEY", "sdl_blitColorKey"),
+    ("drawImageBlended, 64x64", "drawImageBlended", "SDL_BlitSurface, per-pixel SDL_SRCALPHA", "sdl_blitAlpha"),
+]
 
 with open(sys.argv[1]) as f:
     runs = json.load(f)["benchmarks"]
@@ -48,63 +83,18 @@ for run in runs:
     if run.get("aggregate_name", "median") == "median":
         median[run["run_name"]] = run["real_time"] * to_ns[run["time_unit"]]
 
-def shown(ns):
+def shown(ns, per=None):
+    if per is not None:
+        return f"{ns / per:.2f} ns/pixel"
     return f"{ns / 1e6:.2f} ms" if ns >= 1e6 else f"{ns / 1e3:.1f} us"
 
-frame = [
-    ("compose + blitBuffer", "composeAndBlit", "memcpy of one frame", "memcpyFrame", 4.0),
-    ("literal compose + literal blitBuffer", "literalComposeAndBlit", "memcpy of one frame", "memcpyFrame", None),
-    ("composeFrame", "composeFrame", "memcpy of one frame", "memcpyFrame", None),
-    ("blitBuffer", "blitBuffer", "memcpy of one frame", "memcpyFrame", None),
-    ("composeFrame", "composeFrame", "literal compose loop", "literalComposeFrame", None),
-    ("blitBuffer", "blitBuffer", "literal blitBuffer loop", "literalBlitBuffer", None),
-    ("counter text (\"fps: 1234\")", "counterText", "SDL_gfx stringColor", "gfx_counterText", None),
-    ("whole frame (compose, blit, counter, present)", "wholeFrame", "memcpy of one frame", "memcpyFrame", None),
-    ("buildTables", "buildTables", "literal buildTables loop", "literalBuildTables", 1.0),
-    ("scaled presentScreen copy, 320x200 at scale 2", "scaleCopy/2", "memcpy of a 640x400 frame", "memcpyWindowFrame/2", 1.5),
-    ("scaled presentScreen copy, 320x200 at scale 3", "scaleCopy/3", "memcpy of a 960x600 frame", "memcpyWindowFrame/3", 1.5),
-]
-primitives = [
-    ("setPixel", "setPixel", "pixelColor", "gfx_pixelColor"),
-    ("drawHorizontalLine", "drawHorizontalLine", "hlineColor", "gfx_hlineColor"),
-    ("drawVerticalLine", "drawVerticalLine", "vlineColor", "gfx_vlineColor"),
-    ("drawLine", "drawLine", "lineColor", "gfx_lineColor"),
-    ("fillRect", "fillRect", "boxColor", "gfx_boxColor"),
-    ("drawCircle", "drawCircle", "circleColor", "gfx_circleColor"),
-    ("drawDisk", "drawDisk", "filledCircleColor", "gfx_filledCircleColor"),
-    ("printText, 40 characters", "printText", "stringColor", "gfx_stringColor"),
-]
-images = [
-    ("drawImage, 64x64", "drawImage", "SDL_BlitSurface, plain", "sdl_blitPlain", 0.7),
-    ("drawImageKeyed, 64x64", "drawImageKeyed", "SDL_BlitSurface, SDL_SRCCOLORKEY", "sdl_blitColorKey", 0.7),
-    ("drawImageBlended, 64x64", "drawImageBlended", "SDL_BlitSurface, per-pixel SDL_SRCALPHA", "sdl_blitAlpha", 0.7),
-]
-
-shapes = [
-    ("fillTriangle", "fillTriangle", "filledTrigonColor", "gfx_filledTrigonColor", 0.7),
-    ("drawTriangle", "drawTriangle", "trigonColor", "gfx_trigonColor", 0.7),
-    ("fillPolygon, 10 points", "fillPolygon", "filledPolygonColor", "gfx_filledPolygonColor", 0.7),
-    ("drawEllipse", "drawEllipse", "ellipseColor", "gfx_ellipseColor", 0.7),
-    ("fillEllipse", "fillEllipse", "filledEllipseColor", "gfx_filledEllipseColor", 0.7),
-    ("floodFill of the whole empty screen", "floodFillScreen", "memcpy of one frame", "memcpyFrame", 4.0),
-]
-
-def row(label, name, base_label, base, target):
-    value, reference = median["BM_" + name], median["BM_" + base]
-    ratio = value / reference
-    verdict = "" if target is None else (f"<= {target:g}: " + ("met" if ratio <= target else "missed"))
-    print(f"| {label} | {shown(value)} | {base_label} | {shown(reference)} | {ratio:.2f} | {verdict} |")
-    return ratio
-
-print("| measured | time | baseline | baseline time | ratio | target |")
-print("|---|---:|---|---:|---:|---|")
-for entry in frame:
-    row(*entry)
-ratios = [row(label, name, base_label, base, 1.0) for label, name, base_label, base in primitives]
-mean = math.exp(sum(math.log(r) for r in ratios) / len(ratios))
-print(f"| geometric mean of the primitive ratios | | | | {mean:.2f} | <= 0.7: {'met' if mean <= 0.7 else 'missed'} |")
-for entry in shapes:
-    row(*entry)
-for entry in images:
-    row(*entry)
+print("| routine | our time | peer | peer's time | ratio |")
+print("|---|---:|---|---:|---:|")
+for label, name, peer_label, peer, *per in rows:
+    if "BM_" + name not in median or "BM_" + peer not in median:
+        print(f"(no run of BM_{name} or BM_{peer}: row left out)", file=sys.stderr)
+        continue
+    ours, theirs = median["BM_" + name], median["BM_" + peer]
+    pixels = per[0] if per else None
+    print(f"| {label} | {shown(ours, pixels)} | {peer_label} | {shown(theirs, pixels)} | {ours / theirs:.2f} |")
 PY

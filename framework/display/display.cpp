@@ -1,13 +1,12 @@
 #include "framework/display/display.h"
+#include "framework/display/pixel_format.h"
 #include "framework/display/surface.h"
 #include "framework/display/window.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "framework/display/transpose.h"
 
 int screenWidth = 0;
 int screenHeight = 0;
@@ -26,8 +25,31 @@ int wrapCoordinate(int value, int size) {
 
 bool hasPixels() { return screenSurface != nullptr && screenWidth > 0 && screenHeight > 0; }
 
-Uint32* pixelAddress(int x, int y) {
+// True for a position on the screen; one unsigned comparison per axis also
+// rejects negative coordinates.
+bool onScreen(int x, int y) {
+  return static_cast<unsigned>(x) < static_cast<unsigned>(screenWidth) &&
+         static_cast<unsigned>(y) < static_cast<unsigned>(screenHeight);
+}
+
+// The word of (x, y) after wrapping, or null when the screen has no pixels.
+Uint32* wrappedPixelAddress(int x, int y) {
+  if (!hasPixels()) return nullptr;
   return &screenWord(wrapCoordinate(x, screenWidth), wrapCoordinate(y, screenHeight));
+}
+
+// The long ways of setPixel and getPixel, for an off-screen position or a
+// format without a learnt packing. Kept out of line so that the short way
+// needs no stack frame: only these pay for remainders and library calls.
+__attribute__((noinline)) void setPixelTheLongWay(int x, int y, RgbColor color) {
+  Uint32* word = wrappedPixelAddress(x, y);
+  if (word != nullptr) *word = mapColor(screenSurface->format, color);
+}
+
+__attribute__((noinline)) RgbColor getPixelTheLongWay(int x, int y) {
+  const Uint32* word = wrappedPixelAddress(x, y);
+  if (word == nullptr) return RgbColor(0, 0, 0);
+  return unmapColor(screenSurface->format, *word);
 }
 
 // The words of columns first to last - 1 and rows top to bottom - 1.
@@ -49,18 +71,9 @@ constexpr int bandColumns = 4;
 // transposed in 4 x 4 tiles into the rows at rows[0] + left, rows[1] + left, ...
 void copyBandColumns(const std::int32_t* column, std::ptrdiff_t step, Uint32* const* rows, int left) {
   for (int k = 0; k < bandRows; k += 4, column += 4) {
-    const __m128i c0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column));
-    const __m128i c1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + step));
-    const __m128i c2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + 2 * step));
-    const __m128i c3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + 3 * step));
-    const __m128i low01 = _mm_unpacklo_epi32(c0, c1);
-    const __m128i high01 = _mm_unpackhi_epi32(c0, c1);
-    const __m128i low23 = _mm_unpacklo_epi32(c2, c3);
-    const __m128i high23 = _mm_unpackhi_epi32(c2, c3);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(rows[k] + left), _mm_unpacklo_epi64(low01, low23));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(rows[k + 1] + left), _mm_unpackhi_epi64(low01, low23));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(rows[k + 2] + left), _mm_unpacklo_epi64(high01, high23));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(rows[k + 3] + left), _mm_unpackhi_epi64(high01, high23));
+    const WordRows tile = transposeColumns(column, step);
+    for (int r = 0; r < 4; ++r)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(rows[k + r] + left), tile.row[r]);
   }
 }
 #else
@@ -95,6 +108,7 @@ void openScreenAtScale(int width, int height, int scale, bool fullscreen, const 
   }
   if (fullscreen) lockScreen();
   SDL_WM_SetCaption(caption, nullptr);
+  learnScreenFormat();
 }
 
 // Before openScreen there is no surface: every routine below does nothing,
@@ -125,20 +139,22 @@ void clearScreen(RgbColor color) {
 
 Uint32 screenPixelValue(RgbColor color) {
   if (screenSurface == nullptr) return 0;
-  return SDL_MapRGB(screenSurface->format, static_cast<Uint8>(color.r),
-                    static_cast<Uint8>(color.g), static_cast<Uint8>(color.b));
+  return mapColor(screenSurface->format, color);
+}
+
+// The short way: a position on a screen whose format has a learnt packing.
+bool shortWay(int x, int y) {
+  return onScreen(x, y) && screenSurface != nullptr && isPackedFormat(screenSurface->format);
 }
 
 void setPixel(int x, int y, RgbColor color) {
-  if (!hasPixels()) return;
-  *pixelAddress(x, y) = screenPixelValue(color);
+  if (!shortWay(x, y)) return setPixelTheLongWay(x, y, color);
+  screenWord(x, y) = packColor(color);
 }
 
 RgbColor getPixel(int x, int y) {
-  Rgb8Color colorRGB(0, 0, 0);
-  if (!hasPixels()) return RgbColor(colorRGB);
-  SDL_GetRGB(*pixelAddress(x, y), screenSurface->format, &colorRGB.r, &colorRGB.g, &colorRGB.b);
-  return RgbColor(colorRGB);
+  if (!shortWay(x, y)) return getPixelTheLongWay(x, y);
+  return unpackColor(screenWord(x, y));
 }
 
 void blitBuffer(const std::int32_t* buffer) {

@@ -11,6 +11,7 @@
 #endif
 
 #include "framework/display/display.h"
+#include "framework/display/pixel_format.h"
 #include "framework/display/surface.h"
 #include "framework/display/window.h"
 
@@ -168,6 +169,7 @@ bool toggleFullscreen() {
       windowSurface = current;
     } else {
       screenSurface = current;
+      learnScreenFormat();  // The new surface may come with a format of its own
       scalePixels(kept, current, 1);
     }
     presentScreen();

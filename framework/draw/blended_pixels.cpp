@@ -6,8 +6,7 @@
 // where setPixel wraps, and it builds on the colour room's mixing.
 void setPixelBlended(int x, int y, RgbColor color, int alpha) {
   if (!screenReady() || !onScreen(x, y)) return;
-  Uint32& word = screenWord(x, y);
-  Uint8 r, g, b;
-  SDL_GetRGB(word, screenSurface->format, &r, &g, &b);
-  word = screenPixelValue(mixColors(RgbColor(r, g, b), color, alpha));
+  // getPixel reads the word back through the same learnt packing that
+  // screenPixelValue writes with, without a library call per pixel.
+  screenWord(x, y) = screenPixelValue(mixColors(getPixel(x, y), color, alpha));
 }

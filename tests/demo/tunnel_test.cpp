@@ -54,6 +54,11 @@ TEST_F(Tables, MatchTheFormulasEverywhereOffCentre) {
     }
 }
 
+TEST_F(Tables, PackBothEntriesOfEachPositionIntoOneIndex) {
+  for (int i = 0; i < tunnelWidth * tunnelHeight; ++i)
+    ASSERT_EQ(packedIndexTable[i], (distanceTable[i] & 255) | (angleTable[i] & 255) << 8) << i;
+}
+
 TEST(BuildTables, ShowsTheFallbackPatternWithoutATextureFile) {
   buildTables();  // The test runs where there is no tex99.bmp
   std::int32_t pattern[textureSize * textureSize];
@@ -99,6 +104,31 @@ TEST(Frame, BoundedAccumulatorsKeepEveryLookup) {
   EXPECT_GT(angleShift, 0);
 }
 
+// The lookup as the frame is defined: remainders of the two sums.
+void literalCompose(std::vector<std::int32_t>& frame) {
+  for (int i = 0; i < tunnelWidth * tunnelHeight; ++i) {
+    const int d = (distanceTable[i] + distanceShift) % 256;
+    const int a = (angleTable[i] + angleShift) % 256;
+    frame[i] = texture[a * 256 + d];
+  }
+}
+
+TEST(Frame, ComposeMatchesTheLiteralLookupForEveryShiftOfTheDemosTables) {
+  // Every pair of low bytes of the shifts, on the demo's own tables, with
+  // texels that all differ; shifts above 256 as the bias makes them.
+  fillTables();
+  for (int i = 0; i < textureSize * textureSize; ++i) texture[i] = static_cast<std::int32_t>(0x9E3779B9u * i);
+  std::vector<std::int32_t> expected(tunnelWidth * tunnelHeight);
+  for (int d = 0; d < 256; d += 5)
+    for (int a = 0; a < 256; a += 3) {
+      distanceShift = 256 + d + 256 * (a % 4);
+      angleShift = 256 + a + 256 * (d % 3);
+      literalCompose(expected);
+      composeFrame();
+      ASSERT_TRUE(std::equal(expected.begin(), expected.end(), frameBuffer)) << d << ", " << a;
+    }
+}
+
 TEST(Frame, ComposeMatchesTheLiteralLookupOnRandomTables) {
   std::mt19937 random(5);
   std::vector<std::int32_t> expected(tunnelWidth * tunnelHeight);
@@ -108,14 +138,11 @@ TEST(Frame, ComposeMatchesTheLiteralLookupOnRandomTables) {
       distanceTable[i] = static_cast<int>(random() % 256);
       angleTable[i] = static_cast<int>(random() % 255) - 127;
     }
+    packTables();
     distanceOffset = std::uniform_real_distribution<double>(0.0, 16000000.0)(random);
     angleOffset = std::uniform_real_distribution<double>(0.0, 16000000.0)(random);
     advanceOffsets(static_cast<std::uint32_t>(random() % 100000));
-    for (int i = 0; i < tunnelWidth * tunnelHeight; ++i) {
-      const int d = (distanceTable[i] + distanceShift) % 256;
-      const int a = (angleTable[i] + angleShift) % 256;
-      expected[i] = texture[a * 256 + d];
-    }
+    literalCompose(expected);
     composeFrame();
     ASSERT_TRUE(std::equal(expected.begin(), expected.end(), frameBuffer)) << round;
   }

@@ -1,0 +1,76 @@
+// Internal to the framework: the screen format's colour mapping, worked out
+// once when the screen opens, so that mapping a colour to a pixel word and
+// back costs a few shifts instead of a library call. Not part of the public
+// interface.
+#ifndef FRAMEWORK_DISPLAY_PIXEL_FORMAT_H
+#define FRAMEWORK_DISPLAY_PIXEL_FORMAT_H
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstring>
+
+#include "framework/color/color.h"
+
+// Where SDL_MapRGB puts each 8-bit channel in the format's word, and the bits
+// it sets whatever the colour. Valid only for the format it was learnt from.
+struct PackedPixelFormat {
+  const SDL_PixelFormat* format = nullptr;  // The format it holds for; null for none
+  unsigned redShift = 0, greenShift = 0, blueShift = 0;
+  Uint32 fixedBits = 0;
+};
+
+extern PackedPixelFormat packedScreenFormat;  // The screen's, from learnScreenFormat
+
+// Learns the packing of screenSurface's format, or none when SDL_MapRGB or
+// SDL_GetRGB do not match the packing over a sweep of colours and words.
+// Whatever sets screenSurface calls it afterwards: SDL may free a format and
+// hand out a new one at the same address, so the address alone is no proof.
+void learnScreenFormat();
+
+// True when the learnt packing holds for the format.
+inline bool isPackedFormat(const SDL_PixelFormat* format) { return format == packedScreenFormat.format; }
+
+static_assert(offsetof(RgbColor, g) == sizeof(std::int32_t), "green follows red with no gap");
+
+// The word of the colour's low 8 bits per channel in the learnt packing.
+inline Uint32 packColor(RgbColor color) {
+  const PackedPixelFormat& packed = packedScreenFormat;
+  // Red and green are read as the pair they arrive in (one register): GCC
+  // otherwise stores the record and reads the channels back byte by byte.
+  std::int32_t redGreen[2];
+  std::memcpy(redGreen, static_cast<const void*>(&color), sizeof redGreen);
+  return packed.fixedBits | (static_cast<Uint32>(redGreen[0]) & 0xFFu) << packed.redShift |
+         (static_cast<Uint32>(redGreen[1]) & 0xFFu) << packed.greenShift |
+         (static_cast<Uint32>(color.b) & 0xFFu) << packed.blueShift;
+}
+
+// The colour of a word in the learnt packing, each channel 0-255.
+inline RgbColor unpackColor(Uint32 word) {
+  const PackedPixelFormat& packed = packedScreenFormat;
+  // Red and green are copied in as one pair: GCC otherwise assembles the
+  // returned record on the stack and reloads it as one wider word, a stall
+  // that costs more than the rest of the routine.
+  const std::int32_t redGreen[2] = {static_cast<std::int32_t>(word >> packed.redShift & 0xFFu),
+                                    static_cast<std::int32_t>(word >> packed.greenShift & 0xFFu)};
+  RgbColor color;
+  std::memcpy(static_cast<void*>(&color), redGreen, sizeof redGreen);
+  color.b = static_cast<std::int32_t>(word >> packed.blueShift & 0xFFu);
+  return color;
+}
+
+// The word SDL_MapRGB gives for the colour's low 8 bits per channel.
+inline Uint32 mapColor(const SDL_PixelFormat* format, RgbColor color) {
+  if (isPackedFormat(format)) return packColor(color);
+  return SDL_MapRGB(format, static_cast<Uint8>(color.r), static_cast<Uint8>(color.g), static_cast<Uint8>(color.b));
+}
+
+// The colour SDL_GetRGB gives for a word, each channel 0-255.
+inline RgbColor unmapColor(const SDL_PixelFormat* format, Uint32 word) {
+  if (isPackedFormat(format)) return unpackColor(word);
+  Rgb8Color color(0, 0, 0);
+  SDL_GetRGB(word, format, &color.r, &color.g, &color.b);
+  return RgbColor(color);
+}
+
+#endif
