@@ -2,7 +2,8 @@
 // own stream path (SDL_image for the image loaders, SDL for the bitmap
 // loaders), under every type hint: never a crash, a size query that agrees
 // with the loaders, a reason in imageError exactly when a load fails, and
-// every element of the area written, the image's corner over the pattern.
+// every element of the area written, the image's corner over the pattern;
+// and a PNG's pixels those that libpng's own reader gives.
 #include <SDL.h>
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "framework/image/bitmap_decoding.h"
 #include "framework/image/image_decoding.h"
 #include "fuzz_support.h"
+#include "png_reference.h"
 
 namespace {
 
@@ -40,6 +42,40 @@ void requirePatternAround(const std::vector<std::int32_t>& pixels, int columns, 
     }
 }
 
+// Whether a loaded pixel is libpng's. With 16-bit channels each may differ
+// by one: SDL_image keeps a sample's high byte, libpng's simplified reader
+// rounds (v * 255 + 32895) >> 16, so 0x1280 is 0x12 there and 0x12 or 0x13
+// here. A 16-bit RGB image's tRNS colour key is not compared: SDL_image keys
+// the low bytes of the key's samples on the high bytes of the pixels'.
+bool samePixel(std::uint32_t loaded, std::uint32_t reference, const PngReference& png) {
+  if (!png.sixteenBit) return loaded == reference;
+  for (int shift = 0; shift < (png.sixteenBitKey ? 24 : 32); shift += 8) {
+    const int a = (loaded >> shift) & 0xFF, b = (reference >> shift) & 0xFF;
+    if (b - a < 0 || b - a > 1) return false;
+  }
+  return true;
+}
+
+// A PNG that both the loader and libpng read has libpng's size and pixels in
+// the corner the loader wrote (columns x rows of the area); one that only
+// libpng reads is refused with a reason.
+void requireReferencePixels(const std::uint8_t* file, std::size_t size, int width, int height,
+                            bool loaded, const std::vector<std::int32_t>& pixels, int columns, int rows) {
+  PngReference reference;
+  if (!decodePngReference(file, size, pixelLimit, &reference)) return;
+  if (!loaded) {
+    require(imageError()[0] != '\0', "a PNG that libpng reads is refused with a reason");
+    return;
+  }
+  require(reference.width == width && reference.height == height, "a PNG has libpng's size");
+  for (int x = 0; x < columns; ++x)
+    for (int y = 0; y < rows; ++y) {
+      const std::uint32_t loaded = static_cast<std::uint32_t>(pixels[static_cast<std::size_t>(x) * areaHeight + y]);
+      require(samePixel(loaded, reference.pixels[static_cast<std::size_t>(y) * width + x], reference),
+              "a PNG's pixels are libpng's");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -62,6 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int columns = loaded != 0 ? std::min(width, areaWidth) : 0;
   const int rows = loaded != 0 ? std::min(height, areaHeight) : 0;
   requirePatternAround(pixels, columns, rows);
+  if (isPng(data + 1, size - 1)) 
+    requireReferencePixels(data + 1, size - 1, width, height, loaded != 0, pixels, columns, rows);
 
   std::vector<RgbColor> colours(areaWidth * areaHeight, RgbColor(1, 2, 3));
   const int coloured = loadImageColorsFrom(rewound(stream), "fuzz", type, colours.data(), areaWidth,

@@ -6,9 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "framework/display/transpose.h"
 
 int screenWidth = 0;
 int screenHeight = 0;
@@ -73,18 +71,9 @@ constexpr int bandColumns = 4;
 // transposed in 4 x 4 tiles into the rows at rows[0] + left, rows[1] + left, ...
 void copyBandColumns(const std::int32_t* column, std::ptrdiff_t step, Uint32* const* rows, int left) {
   for (int k = 0; k < bandRows; k += 4, column += 4) {
-    const __m128i c0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column));
-    const __m128i c1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + step));
-    const __m128i c2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + 2 * step));
-    const __m128i c3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + 3 * step));
-    const __m128i low01 = _mm_unpacklo_epi32(c0, c1);
-    const __m128i high01 = _mm_unpackhi_epi32(c0, c1);
-    const __m128i low23 = _mm_unpacklo_epi32(c2, c3);
-    const __m128i high23 = _mm_unpackhi_epi32(c2, c3);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(rows[k] + left), _mm_unpacklo_epi64(low01, low23));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(rows[k + 1] + left), _mm_unpackhi_epi64(low01, low23));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(rows[k + 2] + left), _mm_unpacklo_epi64(high01, high23));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(rows[k + 3] + left), _mm_unpackhi_epi64(high01, high23));
+    const WordRows tile = transposeColumns(column, step);
+    for (int r = 0; r < 4; ++r)
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(rows[k + r] + left), tile.row[r]);
   }
 }
 #else

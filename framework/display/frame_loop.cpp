@@ -51,16 +51,12 @@ void takeButton(const SDL_MouseButtonEvent& event, bool pressed) {
 void take(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
-      takeKey(event.key, true);
-      break;
     case SDL_KEYUP:
-      takeKey(event.key, false);
+      takeKey(event.key, event.type == SDL_KEYDOWN);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      takeButton(event.button, true);
-      break;
     case SDL_MOUSEBUTTONUP:
-      takeButton(event.button, false);
+      takeButton(event.button, event.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_MOUSEMOTION:
       pointerX = screenCoordinate(event.motion.x);

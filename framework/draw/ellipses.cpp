@@ -72,50 +72,44 @@ bool visibleDistances(Wide cy, Wide ry, Wide* nearest, Wide* farthest, Wide* fir
   return true;
 }
 
-// Radii too long to walk: the rows of the ellipse of radii rx + 1/2, ry + 1/2,
-// found by an inside test row by row, so the work follows the visible rows.
-bool fillEllipseByRows(int cx, int cy, int rx, int ry, Uint32 value) {
+// Calls drawRow(y, halfWidth, outer) for each row y of the ellipse of radii
+// rx + 1/2, ry + 1/2 that lies on the screen, with its half-width and that of
+// the row next farther from cy (-1 past the rim); true when any call drew.
+template <typename DrawRow>
+bool visitRows(int cy, int rx, int ry, DrawRow drawRow) {
   Wide nearest, farthest, first, last;
   if (!visibleDistances(cy, ry, &nearest, &farthest, &first, &last)) return false;
   const EllipseRows rows(rx, ry);
   bool drew = false;
   Wide halfWidth = rows.halfWidth(nearest);
   for (Wide d = nearest; d <= farthest; ++d) {
-    if (d > nearest) halfWidth = rows.narrowed(d, halfWidth);
-    if (d >= first && d <= last)
-      drew |= fillRowClipped(static_cast<int>(cy + d), cx - halfWidth, cx + halfWidth, value);
-    if (d > 0 && -d >= first && -d <= last)
-      drew |= fillRowClipped(static_cast<int>(cy - d), cx - halfWidth, cx + halfWidth, value);
+    const Wide outer = rows.narrowed(d + 1, halfWidth);
+    if (d >= first && d <= last) drew |= drawRow(cy + d, halfWidth, outer);
+    if (d > 0 && -d >= first && -d <= last) drew |= drawRow(cy - d, halfWidth, outer);
+    halfWidth = outer;
   }
   return drew;
 }
 
-// Its outline: the fill's pixels with a 4-neighbour outside it.
+// Radii too long to walk: those rows, found by an inside test row by row, so
+// the work follows the visible rows.
+bool fillEllipseByRows(int cx, int cy, int rx, int ry, Uint32 value) {
+  return visitRows(cy, rx, ry, [&](Wide y, Wide halfWidth, Wide) {
+    return fillRowClipped(static_cast<int>(y), cx - halfWidth, cx + halfWidth, value);
+  });
+}
+
+// Their outline: the fill's pixels with a neighbour outside it, beyond the
+// narrower of the rows above and below (the outer one) or at either end of
+// the row. That makes it 8-connected and every pixel drawn once.
 bool drawEllipseByRows(int cx, int cy, int rx, int ry, Uint32 value) {
-  Wide nearest, farthest, first, last;
-  if (!visibleDistances(cy, ry, &nearest, &farthest, &first, &last)) return false;
-  const EllipseRows rows(rx, ry);
-  bool drew = false;
-  // The outline is the fill's pixels with a neighbour outside it: beyond the
-  // narrower of the rows above and below (the outer one), or at either end
-  // of the row. That makes it 8-connected and every pixel drawn once.
-  auto drawRow = [&](Wide y, Wide halfWidth, Wide inner) {
-    if (inner < 0) {
-      drew |= fillRowClipped(static_cast<int>(y), cx - halfWidth, cx + halfWidth, value);
-    } else {
-      drew |= fillRowClipped(static_cast<int>(y), cx - halfWidth, cx - inner - 1, value);
-      drew |= fillRowClipped(static_cast<int>(y), cx + inner + 1, cx + halfWidth, value);
-    }
-  };
-  Wide halfWidth = rows.halfWidth(nearest);
-  for (Wide d = nearest; d <= farthest; ++d) {
-    const Wide outer = rows.narrowed(d + 1, halfWidth);
+  return visitRows(cy, rx, ry, [&](Wide y, Wide halfWidth, Wide outer) {
     const Wide inner = std::min(outer, halfWidth - 1);
-    if (d >= first && d <= last) drawRow(cy + d, halfWidth, inner);
-    if (d > 0 && -d >= first && -d <= last) drawRow(cy - d, halfWidth, inner);
-    halfWidth = outer;
-  }
-  return drew;
+    if (inner < 0) return fillRowClipped(static_cast<int>(y), cx - halfWidth, cx + halfWidth, value);
+    const bool left = fillRowClipped(static_cast<int>(y), cx - halfWidth, cx - inner - 1, value);
+    const bool right = fillRowClipped(static_cast<int>(y), cx + inner + 1, cx + halfWidth, value);
+    return left || right;
+  });
 }
 
 // The midpoint walk of the quadrant x >= 0, y >= 0 from (0, ry) down to y = 0,

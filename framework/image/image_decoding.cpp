@@ -107,6 +107,10 @@ void DecodedImage::decode(const Format& format, std::int64_t pixelLimit) {
   decoded_ = format.load(memory_);
   if (decoded_ == nullptr) problem_ = decodeFailure(format.name);
   surface_ = decoded_;
+  // SDL_image expands a grey PNG with a transparent grey into grey and alpha
+  // bytes but labels them red and green, with a colour key of its own.
+  greyAlpha_ = decoded_ != nullptr && std::strcmp(format.name, "PNG") == 0 &&
+               decoded_->format->BitsPerPixel == 16 && decoded_->format->palette == nullptr;
   // A TGA file stores its bottom row first unless bit 5 of its descriptor byte says the top
   // comes first. SDL_image 1.2 always puts the first stored row on top, so the usual,
   // bottom-first files come out upside down; their rows are read back the other way round.
@@ -148,6 +152,10 @@ std::uint32_t DecodedImage::pixel(int x, int y) const {
   const Uint8* bytes = surfaceRowBytes(surface_, row) + static_cast<std::ptrdiff_t>(x) * bytesPerPixel;
   Uint32 value = 0;
   for (int k = 0; k < bytesPerPixel && k < 4; ++k) value |= static_cast<Uint32>(bytes[k]) << (8 * k);
+  if (greyAlpha_) {
+    const std::uint32_t grey = value & 0xFF;
+    return (value >> 8 & 0xFF) << 24 | grey << 16 | grey << 8 | grey;
+  }
   std::uint32_t r, g, b, a;
   if (format->palette != nullptr) {
     Uint8 r8 = 0, g8 = 0, b8 = 0;

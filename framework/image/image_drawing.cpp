@@ -8,6 +8,7 @@
 #endif
 
 #include "framework/display/surface.h"
+#include "framework/display/transpose.h"
 #include "framework/image/image.h"
 
 namespace {
@@ -158,18 +159,8 @@ void drawPlaced(const std::int32_t* pixels, int height, const Placement& p, cons
     for (int k = 0; k < 4; ++k) row[k] = screenRow(p.screenTop + j + k) + p.screenLeft;
     const std::int32_t* column = origin + j;
     for (int i = 0; i < tiledColumns; i += 4, column += 4 * stride) {
-      const __m128i c0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column));
-      const __m128i c1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + stride));
-      const __m128i c2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + 2 * stride));
-      const __m128i c3 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + 3 * stride));
-      const __m128i low01 = _mm_unpacklo_epi32(c0, c1);
-      const __m128i high01 = _mm_unpackhi_epi32(c0, c1);
-      const __m128i low23 = _mm_unpacklo_epi32(c2, c3);
-      const __m128i high23 = _mm_unpackhi_epi32(c2, c3);
-      rule.put4(row[0] + i, _mm_unpacklo_epi64(low01, low23));
-      rule.put4(row[1] + i, _mm_unpackhi_epi64(low01, low23));
-      rule.put4(row[2] + i, _mm_unpacklo_epi64(high01, high23));
-      rule.put4(row[3] + i, _mm_unpackhi_epi64(high01, high23));
+      const WordRows tile = transposeColumns(column, stride);
+      for (int k = 0; k < 4; ++k) rule.put4(row[k] + i, tile.row[k]);
     }
     for (int i = tiledColumns; i < columns; ++i)
       for (int k = 0; k < 4; ++k) rule.put(row[k] + i, word(i, j + k));

@@ -36,6 +36,26 @@ SDL_RWops* openFile(const char* fileName) {
   return stream;
 }
 
+// Loads the file's top-left corner into destination with loadFrom, the type
+// taken from the file name's extension. A file that does not open leaves the
+// fallback of paintFallback and returns 0; a null destination for a
+// non-empty area returns 0 with the reason set.
+template <typename Element>
+int loadFile(const char* fileName, Element* destination, int width, int height,
+             void (*paintFallback)(Element*, int, int),
+             int (*loadFrom)(SDL_RWops*, const char*, const char*, Element*, int, int, std::int64_t)) {
+  if (missingDestination(fileName, destination, width, height)) return 0;
+  SDL_RWops* stream = openFile(fileName);
+  if (stream == nullptr) {
+    paintFallback(destination, width, height);
+    return 0;
+  }
+  const int result = loadFrom(stream, fileName, extensionOf(fileName).c_str(), destination, width,
+                              height, largestImage);
+  SDL_RWclose(stream);
+  return result;
+}
+
 }  // namespace
 
 bool imageSizeFrom(SDL_RWops* stream, const char* fileName, const char* type, int* width, int* height,
@@ -81,27 +101,9 @@ bool imageSize(const char* fileName, int* width, int* height) {
 }
 
 int loadImagePixels(const char* fileName, std::int32_t* destination, int width, int height) {
-  if (missingDestination(fileName, destination, width, height)) return 0;
-  SDL_RWops* stream = openFile(fileName);
-  if (stream == nullptr) {
-    paintFallbackPixels(destination, width, height);
-    return 0;
-  }
-  const int result = loadImagePixelsFrom(stream, fileName, extensionOf(fileName).c_str(),
-                                         destination, width, height);
-  SDL_RWclose(stream);
-  return result;
+  return loadFile(fileName, destination, width, height, paintFallbackPixels, loadImagePixelsFrom);
 }
 
 int loadImageColors(const char* fileName, RgbColor* destination, int width, int height) {
-  if (missingDestination(fileName, destination, width, height)) return 0;
-  SDL_RWops* stream = openFile(fileName);
-  if (stream == nullptr) {
-    paintFallbackColors(destination, width, height);
-    return 0;
-  }
-  const int result = loadImageColorsFrom(stream, fileName, extensionOf(fileName).c_str(),
-                                         destination, width, height);
-  SDL_RWclose(stream);
-  return result;
+  return loadFile(fileName, destination, width, height, paintFallbackColors, loadImageColorsFrom);
 }

@@ -76,6 +76,11 @@ const Format formats[] = {
     {"palette_trns.png", Picture::fewColours, "", "PNG8"},
     {"grey.png", Picture::opaque, "-colorspace Gray -type Grayscale", "PNG"},
     {"grey_alpha.png", Picture::alpha, "-colorspace Gray -type GrayscaleAlpha", "PNG"},
+    // Grey with a transparent grey (tRNS), which SDL_image expands to grey and alpha bytes.
+    {"grey_key.png", Picture::opaque,
+     "-colorspace Gray -fill '#404040' -draw 'point 3,3' -draw 'point 5,2' -transparent '#404040' "
+     "-define png:color-type=0 -define png:bit-depth=8",
+     "PNG"},
     {"deep.png", Picture::alpha, "-depth 16", "PNG64"},
     {"deep_rgb.png", Picture::opaque, "-depth 16", "PNG48"},
     {"transparent.gif", Picture::fewColours, "", "GIF"},
