@@ -6,8 +6,8 @@
 #include "framework/draw/clipped_rows.h"
 #include "framework/draw/shapes.h"
 
-namespace {
 
+namespace {
 using Unsigned = std::uint64_t;
 using Unsigned128 = unsigned __int128;
 
@@ -72,13 +72,11 @@ bool visibleDistances(Wide cy, Wide ry, Wide* nearest, Wide* farthest, Wide* fir
   return true;
 }
 
-// Calls drawRow(y, halfWidth, outer) for each row y of the ellipse that lies
-// on the screen, with its half-width and that of the row next farther from
-// cy (-1 past the rim); true when any call drew. False, calling nothing, for
-// a negative radius or no screen.
+// Calls drawRow(y, halfWidth, outer) for each row y of the ellipse of radii
+// rx + 1/2, ry + 1/2 that lies on the screen, with its half-width and that of
+// the row next farther from cy (-1 past the rim); true when any call drew.
 template <typename DrawRow>
 bool visitRows(int cy, int rx, int ry, DrawRow drawRow) {
-  if (!screenReady() || rx < 0 || ry < 0) return false;
   Wide nearest, farthest, first, last;
   if (!visibleDistances(cy, ry, &nearest, &farthest, &first, &last)) return false;
   const EllipseRows rows(rx, ry);
@@ -93,20 +91,18 @@ bool visitRows(int cy, int rx, int ry, DrawRow drawRow) {
   return drew;
 }
 
-}  // namespace
-
-bool fillEllipse(int cx, int cy, int rx, int ry, RgbColor color) {
-  const Uint32 value = screenPixelValue(color);
+// Radii too long to walk: those rows, found by an inside test row by row, so
+// the work follows the visible rows.
+bool fillEllipseByRows(int cx, int cy, int rx, int ry, Uint32 value) {
   return visitRows(cy, rx, ry, [&](Wide y, Wide halfWidth, Wide) {
     return fillRowClipped(static_cast<int>(y), cx - halfWidth, cx + halfWidth, value);
   });
 }
 
-bool drawEllipse(int cx, int cy, int rx, int ry, RgbColor color) {
-  const Uint32 value = screenPixelValue(color);
-  // The outline is the fill's pixels with a neighbour outside it: beyond the
-  // narrower of the rows above and below (the outer one), or at either end
-  // of the row. That makes it 8-connected and every pixel drawn once.
+// Their outline: the fill's pixels with a neighbour outside it, beyond the
+// narrower of the rows above and below (the outer one) or at either end of
+// the row. That makes it 8-connected and every pixel drawn once.
+bool drawEllipseByRows(int cx, int cy, int rx, int ry, Uint32 value) {
   return visitRows(cy, rx, ry, [&](Wide y, Wide halfWidth, Wide outer) {
     const Wide inner = std::min(outer, halfWidth - 1);
     if (inner < 0) return fillRowClipped(static_cast<int>(y), cx - halfWidth, cx + halfWidth, value);
@@ -114,4 +110,88 @@ bool drawEllipse(int cx, int cy, int rx, int ry, RgbColor color) {
     const bool right = fillRowClipped(static_cast<int>(y), cx + inner + 1, cx + halfWidth, value);
     return left || right;
   });
+}
+
+// The midpoint walk of the quadrant x >= 0, y >= 0 from (0, ry) down to y = 0,
+// reported row by row: visit(y, from, to) for each y from ry down to 0 with
+// the walk's points (from..to, y) of that row. Tests are made on doubled
+// coordinates, so the midpoints' halves are integers: the point (u/2, v/2) is
+// inside when ry^2 u^2 + rx^2 v^2 < 4 rx^2 ry^2, each product below 2^126.
+template <typename Visit>
+void walkQuadrant(Wide rx, Wide ry, Visit visit) {
+  const Unsigned128 rxSquared = static_cast<Unsigned128>(rx) * rx;
+  const Unsigned128 rySquared = static_cast<Unsigned128>(ry) * ry;
+  const Unsigned128 limit = 4 * rxSquared * rySquared;
+  auto level = [&](Wide u, Wide v) {
+    const Unsigned128 u128 = static_cast<Unsigned128>(u), v128 = static_cast<Unsigned128>(v);
+    return rySquared * (u128 * u128) + rxSquared * (v128 * v128);
+  };
+  Wide x = 0, y = ry, rowStart = 0;
+  // Region 1, while the slope is below 1: x steps, y follows the midpoint (x + 1, y - 1/2).
+  while (rySquared * static_cast<Unsigned128>(x) < rxSquared * static_cast<Unsigned128>(y)) {
+    if (level(2 * x + 2, 2 * y - 1) >= limit) {
+      visit(y, rowStart, x);
+      --y;
+      rowStart = x + 1;
+    }
+    ++x;
+  }
+  visit(y, rowStart, x);
+  // Region 2: y steps, x follows the midpoint (x + 1/2, y - 1).
+  while (y > 0) {
+    if (level(2 * x + 1, 2 * y - 2) <= limit) ++x;
+    --y;
+    visit(y, x, x);
+  }
+}
+
+// Walks longer than this (about rx + ry steps) go by rows instead.
+constexpr Wide longestWalk = Wide{1} << 22;
+
+bool walkable(int rx, int ry) { return Wide{rx} + ry <= longestWalk; }
+
+// False when none of the rows cy - ry to cy + ry is on the screen: no walk then.
+bool rowsReachScreen(Wide cy, Wide ry) { return cy + ry >= 0 && cy - ry < screenHeight; }
+
+// The rows cy - dy and cy + dy (once when dy is 0) that lie on the screen.
+template <typename Draw>
+bool eachMirroredRow(Wide cy, Wide dy, Draw draw) {
+  bool drew = false;
+  if (onScreen(0, cy + dy)) drew |= draw(static_cast<int>(cy + dy));
+  if (dy > 0 && onScreen(0, cy - dy)) drew |= draw(static_cast<int>(cy - dy));
+  return drew;
+}
+
+}  // namespace
+
+bool fillEllipse(int cx, int cy, int rx, int ry, RgbColor color) {
+  if (!screenReady() || rx < 0 || ry < 0) return false;
+  const Uint32 value = screenPixelValue(color);
+  if (!walkable(rx, ry)) return fillEllipseByRows(cx, cy, rx, ry, value);
+  if (!rowsReachScreen(cy, ry)) return false;
+  if (ry == 0) return eachMirroredRow(cy, 0, [&](int y) { return fillRowClipped(y, Wide{cx} - rx, Wide{cx} + rx, value); });
+  bool drew = false;
+  walkQuadrant(rx, ry, [&](Wide dy, Wide, Wide to) {
+    drew |= eachMirroredRow(cy, dy, [&](int y) { return fillRowClipped(y, cx - to, cx + to, value); });
+  });
+  return drew;
+}
+
+bool drawEllipse(int cx, int cy, int rx, int ry, RgbColor color) {
+  if (!screenReady() || rx < 0 || ry < 0) return false;
+  const Uint32 value = screenPixelValue(color);
+  if (!walkable(rx, ry)) return drawEllipseByRows(cx, cy, rx, ry, value);
+  if (!rowsReachScreen(cy, ry)) return false;
+  // The plain walk with ry = 0 stops at the centre; the line is the whole row.
+  if (ry == 0) return eachMirroredRow(cy, 0, [&](int y) { return fillRowClipped(y, Wide{cx} - rx, Wide{cx} + rx, value); });
+  bool drew = false;
+  walkQuadrant(rx, ry, [&](Wide dy, Wide from, Wide to) {
+    drew |= eachMirroredRow(cy, dy, [&](int y) {
+      // A run through x = 0 is one span, so its middle pixel is drawn once.
+      if (from == 0) return fillRowClipped(y, cx - to, cx + to, value);
+      const bool left = fillRowClipped(y, cx - to, cx - from, value);
+      return fillRowClipped(y, cx + from, cx + to, value) || left;
+    });
+  });
+  return drew;
 }

@@ -27,9 +27,10 @@ bool drawPolygon(const int* xs, const int* ys, int count, RgbColor color);
 // Ellipses about (cx, cy) with radii rx and ry: a radius of 0 gives a line, both 0 the
 // centre, a negative one nothing. Symmetric about both axes; each fill row is one span.
 
-// Ellipse outline: 8-connected, no pixel drawn twice, the edge pixels of fillEllipse.
+// Ellipse outline: the midpoint walk, 8-connected, no pixel drawn twice (radii summing
+// past 2^22 instead: the edge pixels of the fill of radii + 1/2, the work bounded).
 bool drawEllipse(int cx, int cy, int rx, int ry, RgbColor color);
-// Filled ellipse: the pixels whose point lies within half a pixel beyond the radii.
+// Filled ellipse: each row between the outline's outermost pixels of that row.
 bool fillEllipse(int cx, int cy, int rx, int ry, RgbColor color);
 
 // Replaces the 4-connected region holding the word at (x, y) with the colour; returns the

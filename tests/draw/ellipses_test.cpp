@@ -3,6 +3,7 @@
 #include <climits>
 #include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "drawing.h"
@@ -21,6 +22,16 @@ PixelSet around(int cx, int cy, const PixelSet& offsets) {
   return pixels;
 }
 
+// The '#' cells of a picture whose middle cell is (cx, cy).
+PixelSet picture(int cx, int cy, const std::vector<std::string>& rows) {
+  PixelSet pixels;
+  const int top = cy - static_cast<int>(rows.size()) / 2;
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t c = 0; c < rows[r].size(); ++c)
+      if (rows[r][c] == '#') pixels.insert({cx - static_cast<int>(rows[r].size()) / 2 + static_cast<int>(c), top + static_cast<int>(r)});
+  return pixels;
+}
+
 TEST(Ellipse, DrawsTheHandDrawnSmallCases) {
   const PixelSet ringOf3 = {{0, -3}, {0, 3},  {-3, 0},  {3, 0},  {-1, -3}, {1, -3}, {-1, 3}, {1, 3},
                             {-3, -1}, {-3, 1}, {3, -1}, {3, 1}, {-2, -2}, {2, -2}, {-2, 2}, {2, 2}};
@@ -35,6 +46,11 @@ TEST(Ellipse, DrawsTheHandDrawnSmallCases) {
                        {-1, 1}, {0, 1}, {1, 1}})},
       // A circle of radius 3: the very pixels drawCircle draws, and inside them.
       {100, 100, 3, 3, true, around(100, 100, ringOf3), around(100, 100, diskOf3)},
+      // Radii 1: the walk steps diagonally from (0, 1) to (1, 0), no corner pixels.
+      {20, 20, 1, 1, true, picture(20, 20, {".#.", "#.#", ".#."}), picture(20, 20, {".#.", "###", ".#."})},
+      {30, 30, 4, 2, true,
+       picture(30, 30, {"..#####..", ".#.....#.", "#.......#", ".#.....#.", "..#####.."}),
+       picture(30, 30, {"..#####..", ".#######.", "#########", ".#######.", "..#####.."})},
       {50, 50, 0, 2, true, columnPixels(50, 48, 52), columnPixels(50, 48, 52)},
       {50, 50, 3, 0, true, rowPixels(50, 47, 53), rowPixels(50, 47, 53)},
       {50, 50, 0, 0, true, {{50, 50}}, {{50, 50}}},
@@ -110,13 +126,42 @@ TEST(Ellipse, IsSymmetricConnectedAndFillsExactlyItsOutlineAndInside) {
   }
 }
 
-TEST(Ellipse, MatchesThePixelByPixelReferenceAtEveryScale) {
+TEST(Ellipse, MatchesTheSteppedWalkAtEveryWalkableScale) {
+  const GuardedScreen guarded;
+  std::mt19937 random(6661);
+  int reachingTheScreen = 0;
+  for (int i = 0; i < 80; ++i) {
+    const int scales[] = {8, 300, 100000, 1 << 21};
+    const int rx = between(random, 0, scales[i % 4]);
+    const int ry = between(random, 0, scales[(i / 4) % 4]);
+    // Centres from on the screen to where only the rim crosses it.
+    const int cx = i % 2 ? between(random, -50, 690) : static_cast<int>(std::clamp<long long>(
+                                                          between(random, -20, 660) + (i % 4 < 2 ? -1LL : 1LL) * rx, INT_MIN, INT_MAX));
+    const int cy = i % 3 ? between(random, -50, 450) : static_cast<int>(std::clamp<long long>(
+                                                          between(random, -20, 420) - ry, INT_MIN, INT_MAX));
+    const PixelSet outline =
+        referencePixels([&](ReferenceGrid& grid) { referenceDrawEllipseWalk(grid, cx, cy, rx, ry); });
+    const PixelSet fill = referencePixels([&](ReferenceGrid& grid) { referenceFillEllipseWalk(grid, cx, cy, rx, ry); });
+    const Drawing drawnOutline = drawOnClearScreen([&] { return drawEllipse(cx, cy, rx, ry, inkColor()); });
+    const Drawing drawnFill = drawOnClearScreen([&] { return fillEllipse(cx, cy, rx, ry, inkColor()); });
+    ASSERT_EQ(drawnOutline.pixels, outline) << cx << ", " << cy << " radii " << rx << ", " << ry;
+    ASSERT_EQ(drawnFill.pixels, fill) << cx << ", " << cy << " radii " << rx << ", " << ry;
+    ASSERT_EQ(drawnOutline.result, !outline.empty());
+    ASSERT_EQ(drawnFill.result, !fill.empty());
+    reachingTheScreen += drawnFill.result;
+  }
+  EXPECT_GT(reachingTheScreen, 40);
+  EXPECT_TRUE(guarded.guardsStand()) << "a pixel off the screen was written";
+}
+
+
+TEST(Ellipse, PastTheWalkableRadiiDrawsTheRowsOfTheInsideTest) {
   const GuardedScreen guarded;
   std::mt19937 random(6661);
   int reachingTheScreen = 0;
   for (int i = 0; i < 120; ++i) {
-    const int scales[] = {8, 300, 100000, INT_MAX};
-    const int rx = between(random, 0, scales[i % 4]);
+    const int scales[] = {1 << 23, 1 << 26, 1 << 29, INT_MAX};
+    const int rx = between(random, (1 << 22) + 1, scales[i % 4]);  // Past the walk
     const int ry = between(random, 0, scales[(i / 4) % 4]);
     // Centres from on the screen to where only the rim crosses it.
     const int cx = i % 2 ? between(random, -50, 690) : static_cast<int>(std::clamp<long long>(

@@ -1,5 +1,6 @@
 #include "shapes_reference.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -181,6 +182,58 @@ void referenceCircle(ReferenceGrid& grid, int xc, int yc, int r) {
       --y;
     }
     ++x;
+  }
+}
+
+namespace {
+
+// The midpoint walk, stepped literally: every quadrant point (x, y) from
+// (0, ry) to y = 0, deciding on the midpoint (x + 1, y - 1/2) while the slope
+// is below 1 and on (x + 1/2, y - 1) after, in doubled coordinates.
+std::vector<std::pair<Wide, Wide>> ellipseWalk(Wide rx, Wide ry) {
+  using Signed = __int128;
+  const Signed a = Signed{rx} * rx, b = Signed{ry} * ry;
+  auto f = [&](Signed u, Signed v) { return b * u * u + a * v * v - 4 * a * b; };
+  std::vector<std::pair<Wide, Wide>> points;
+  if (ry == 0) {
+    for (Wide x = 0; x <= rx; ++x) points.emplace_back(x, 0);
+    return points;
+  }
+  Wide x = 0, y = ry;
+  points.emplace_back(x, y);
+  while (b * x < a * y) {
+    if (f(2 * x + 2, 2 * y - 1) >= 0) --y;
+    ++x;
+    points.emplace_back(x, y);
+  }
+  while (y > 0) {
+    if (f(2 * x + 1, 2 * y - 2) <= 0) ++x;
+    --y;
+    points.emplace_back(x, y);
+  }
+  return points;
+}
+
+}  // namespace
+
+void referenceDrawEllipseWalk(ReferenceGrid& grid, int cx, int cy, int rx, int ry) {
+  if (rx < 0 || ry < 0) return;
+  for (const auto& [x, y] : ellipseWalk(rx, ry))
+    for (const Wide sx : {Wide{-1}, Wide{1}})
+      for (const Wide sy : {Wide{-1}, Wide{1}}) grid.plot(cx + sx * x, cy + sy * y);
+}
+
+void referenceFillEllipseWalk(ReferenceGrid& grid, int cx, int cy, int rx, int ry) {
+  if (rx < 0 || ry < 0) return;
+  std::vector<Wide> halfWidth(static_cast<std::size_t>(ry) + 1, -1);
+  for (const auto& [x, y] : ellipseWalk(rx, ry)) halfWidth[y] = std::max(halfWidth[y], x);
+  // Only the part of each row inside the grid's window: rows reach millions of pixels.
+  const Wide top = std::max<Wide>(Wide{cy} - ry, grid.top());
+  const Wide bottom = std::min<Wide>(Wide{cy} + ry, grid.top() + grid.height() - 1);
+  for (Wide y = top; y <= bottom; ++y) {
+    const Wide w = halfWidth[std::llabs(y - cy)];
+    const Wide right = std::min<Wide>(Wide{cx} + w, grid.left() + grid.width() - 1);
+    for (Wide x = std::max<Wide>(Wide{cx} - w, grid.left()); x <= right; ++x) grid.plot(x, y);
   }
 }
 

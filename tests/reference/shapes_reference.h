@@ -39,9 +39,13 @@ void referenceLineWalk(ReferenceGrid& grid, int x1, int y1, int x2, int y2);
 void referenceLine(ReferenceGrid& grid, int x1, int y1, int x2, int y2);
 // drawCircle's walk stepped literally in 64 bits, all eight mirror points plotted.
 void referenceCircle(ReferenceGrid& grid, int xc, int yc, int r);
-// Pixel by pixel: within the ellipse of radii rx + 1/2 and ry + 1/2.
+// The midpoint ellipse walk stepped literally, the four mirror points of each step plotted.
+void referenceDrawEllipseWalk(ReferenceGrid& grid, int cx, int cy, int rx, int ry);
+// Each row of that walk filled between its outermost points (walkable radii only).
+void referenceFillEllipseWalk(ReferenceGrid& grid, int cx, int cy, int rx, int ry);
+// Radii too long to walk, pixel by pixel: within the ellipse of radii rx + 1/2 and ry + 1/2.
 void referenceFillEllipse(ReferenceGrid& grid, int cx, int cy, int rx, int ry);
-// Pixel by pixel: inside, with one of the four neighbours outside.
+// Radii too long to walk, pixel by pixel: inside, with one of the four neighbours outside.
 void referenceDrawEllipse(ReferenceGrid& grid, int cx, int cy, int rx, int ry);
 // Breadth first over a row-major width x height array of words; returns the pixels changed.
 int referenceFloodFill(std::vector<std::uint32_t>& words, int width, int height, int x, int y,
