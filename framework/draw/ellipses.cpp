@@ -162,36 +162,37 @@ bool eachMirroredRow(Wide cy, Wide dy, Draw draw) {
   return drew;
 }
 
-}  // namespace
-
-bool fillEllipse(int cx, int cy, int rx, int ry, RgbColor color) {
+// What both share: the checks, the colour, the ellipses too large to walk and
+// the flat ones; then drawRun(y, from, to, value) for each row of the walk,
+// mirrored, where from and to are the walk's outermost offsets on that row.
+template <typename ByRows, typename DrawRun>
+bool walkEllipse(int cx, int cy, int rx, int ry, RgbColor color, ByRows byRows, DrawRun drawRun) {
   if (!screenReady() || rx < 0 || ry < 0) return false;
   const Uint32 value = screenPixelValue(color);
-  if (!walkable(rx, ry)) return fillEllipseByRows(cx, cy, rx, ry, value);
-  if (!rowsReachScreen(cy, ry)) return false;
-  if (ry == 0) return eachMirroredRow(cy, 0, [&](int y) { return fillRowClipped(y, Wide{cx} - rx, Wide{cx} + rx, value); });
-  bool drew = false;
-  walkQuadrant(rx, ry, [&](Wide dy, Wide, Wide to) {
-    drew |= eachMirroredRow(cy, dy, [&](int y) { return fillRowClipped(y, cx - to, cx + to, value); });
-  });
-  return drew;
-}
-
-bool drawEllipse(int cx, int cy, int rx, int ry, RgbColor color) {
-  if (!screenReady() || rx < 0 || ry < 0) return false;
-  const Uint32 value = screenPixelValue(color);
-  if (!walkable(rx, ry)) return drawEllipseByRows(cx, cy, rx, ry, value);
+  if (!walkable(rx, ry)) return byRows(cx, cy, rx, ry, value);
   if (!rowsReachScreen(cy, ry)) return false;
   // The plain walk with ry = 0 stops at the centre; the line is the whole row.
   if (ry == 0) return eachMirroredRow(cy, 0, [&](int y) { return fillRowClipped(y, Wide{cx} - rx, Wide{cx} + rx, value); });
   bool drew = false;
   walkQuadrant(rx, ry, [&](Wide dy, Wide from, Wide to) {
-    drew |= eachMirroredRow(cy, dy, [&](int y) {
-      // A run through x = 0 is one span, so its middle pixel is drawn once.
-      if (from == 0) return fillRowClipped(y, cx - to, cx + to, value);
-      const bool left = fillRowClipped(y, cx - to, cx - from, value);
-      return fillRowClipped(y, cx + from, cx + to, value) || left;
-    });
+    drew |= eachMirroredRow(cy, dy, [&](int y) { return drawRun(y, from, to, value); });
   });
   return drew;
+}
+
+}  // namespace
+
+bool fillEllipse(int cx, int cy, int rx, int ry, RgbColor color) {
+  return walkEllipse(cx, cy, rx, ry, color, fillEllipseByRows, [&](int y, Wide, Wide to, Uint32 value) {
+    return fillRowClipped(y, cx - to, cx + to, value);
+  });
+}
+
+bool drawEllipse(int cx, int cy, int rx, int ry, RgbColor color) {
+  return walkEllipse(cx, cy, rx, ry, color, drawEllipseByRows, [&](int y, Wide from, Wide to, Uint32 value) {
+    // A run through x = 0 is one span, so its middle pixel is drawn once.
+    if (from == 0) return fillRowClipped(y, cx - to, cx + to, value);
+    const bool left = fillRowClipped(y, cx - to, cx - from, value);
+    return fillRowClipped(y, cx + from, cx + to, value) || left;
+  });
 }
