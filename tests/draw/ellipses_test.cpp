@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing.h"
@@ -126,61 +127,59 @@ TEST(Ellipse, IsSymmetricConnectedAndFillsExactlyItsOutlineAndInside) {
   }
 }
 
-TEST(Ellipse, MatchesTheSteppedWalkAtEveryWalkableScale) {
+// Draws count seeded ellipses, radii from radii(random, i) and centres from on
+// the screen to where only the rim crosses it, and compares both routines with
+// the references; returns how many fills reached the screen.
+template <typename Radii, typename Outline, typename Fill>
+int compareSeededEllipses(int count, Radii radii, Outline referenceOutline, Fill referenceFill) {
   const GuardedScreen guarded;
   std::mt19937 random(6661);
   int reachingTheScreen = 0;
-  for (int i = 0; i < 80; ++i) {
-    const int scales[] = {8, 300, 100000, 1 << 21};
-    const int rx = between(random, 0, scales[i % 4]);
-    const int ry = between(random, 0, scales[(i / 4) % 4]);
-    // Centres from on the screen to where only the rim crosses it.
+  for (int i = 0; i < count; ++i) {
+    const std::pair<int, int> radiiOfThis = radii(random, i);
+    const int rx = radiiOfThis.first;
+    const int ry = radiiOfThis.second;
     const int cx = i % 2 ? between(random, -50, 690) : static_cast<int>(std::clamp<long long>(
                                                           between(random, -20, 660) + (i % 4 < 2 ? -1LL : 1LL) * rx, INT_MIN, INT_MAX));
     const int cy = i % 3 ? between(random, -50, 450) : static_cast<int>(std::clamp<long long>(
                                                           between(random, -20, 420) - ry, INT_MIN, INT_MAX));
     const PixelSet outline =
-        referencePixels([&](ReferenceGrid& grid) { referenceDrawEllipseWalk(grid, cx, cy, rx, ry); });
-    const PixelSet fill = referencePixels([&](ReferenceGrid& grid) { referenceFillEllipseWalk(grid, cx, cy, rx, ry); });
+        referencePixels([&](ReferenceGrid& grid) { referenceOutline(grid, cx, cy, rx, ry); });
+    const PixelSet fill = referencePixels([&](ReferenceGrid& grid) { referenceFill(grid, cx, cy, rx, ry); });
     const Drawing drawnOutline = drawOnClearScreen([&] { return drawEllipse(cx, cy, rx, ry, inkColor()); });
     const Drawing drawnFill = drawOnClearScreen([&] { return fillEllipse(cx, cy, rx, ry, inkColor()); });
-    ASSERT_EQ(drawnOutline.pixels, outline) << cx << ", " << cy << " radii " << rx << ", " << ry;
-    ASSERT_EQ(drawnFill.pixels, fill) << cx << ", " << cy << " radii " << rx << ", " << ry;
-    ASSERT_EQ(drawnOutline.result, !outline.empty());
-    ASSERT_EQ(drawnFill.result, !fill.empty());
+    EXPECT_EQ(drawnOutline.pixels, outline) << cx << ", " << cy << " radii " << rx << ", " << ry;
+    EXPECT_EQ(drawnFill.pixels, fill) << cx << ", " << cy << " radii " << rx << ", " << ry;
+    EXPECT_EQ(drawnOutline.result, !outline.empty());
+    EXPECT_EQ(drawnFill.result, !fill.empty());
+    if (testing::Test::HasFailure()) break;
     reachingTheScreen += drawnFill.result;
   }
-  EXPECT_GT(reachingTheScreen, 40);
   EXPECT_TRUE(guarded.guardsStand()) << "a pixel off the screen was written";
+  return reachingTheScreen;
 }
 
+TEST(Ellipse, MatchesTheSteppedWalkAtEveryWalkableScale) {
+  const int reaching = compareSeededEllipses(
+      80,
+      [](std::mt19937& random, int i) {
+        const int scales[] = {8, 300, 100000, 1 << 21};
+        return std::pair{between(random, 0, scales[i % 4]), between(random, 0, scales[(i / 4) % 4])};
+      },
+      referenceDrawEllipseWalk, referenceFillEllipseWalk);
+  EXPECT_GT(reaching, 40);
+}
 
 TEST(Ellipse, PastTheWalkableRadiiDrawsTheRowsOfTheInsideTest) {
-  const GuardedScreen guarded;
-  std::mt19937 random(6661);
-  int reachingTheScreen = 0;
-  for (int i = 0; i < 120; ++i) {
-    const int scales[] = {1 << 23, 1 << 26, 1 << 29, INT_MAX};
-    const int rx = between(random, (1 << 22) + 1, scales[i % 4]);  // Past the walk
-    const int ry = between(random, 0, scales[(i / 4) % 4]);
-    // Centres from on the screen to where only the rim crosses it.
-    const int cx = i % 2 ? between(random, -50, 690) : static_cast<int>(std::clamp<long long>(
-                                                          between(random, -20, 660) + (i % 4 < 2 ? -1LL : 1LL) * rx, INT_MIN, INT_MAX));
-    const int cy = i % 3 ? between(random, -50, 450) : static_cast<int>(std::clamp<long long>(
-                                                          between(random, -20, 420) - ry, INT_MIN, INT_MAX));
-    const PixelSet outline =
-        referencePixels([&](ReferenceGrid& grid) { referenceDrawEllipse(grid, cx, cy, rx, ry); });
-    const PixelSet fill = referencePixels([&](ReferenceGrid& grid) { referenceFillEllipse(grid, cx, cy, rx, ry); });
-    const Drawing drawnOutline = drawOnClearScreen([&] { return drawEllipse(cx, cy, rx, ry, inkColor()); });
-    const Drawing drawnFill = drawOnClearScreen([&] { return fillEllipse(cx, cy, rx, ry, inkColor()); });
-    ASSERT_EQ(drawnOutline.pixels, outline) << cx << ", " << cy << " radii " << rx << ", " << ry;
-    ASSERT_EQ(drawnFill.pixels, fill) << cx << ", " << cy << " radii " << rx << ", " << ry;
-    ASSERT_EQ(drawnOutline.result, !outline.empty());
-    ASSERT_EQ(drawnFill.result, !fill.empty());
-    reachingTheScreen += drawnFill.result;
-  }
-  EXPECT_GT(reachingTheScreen, 60);
-  EXPECT_TRUE(guarded.guardsStand()) << "a pixel off the screen was written";
+  const int reaching = compareSeededEllipses(
+      120,
+      [](std::mt19937& random, int i) {
+        const int scales[] = {1 << 23, 1 << 26, 1 << 29, INT_MAX};
+        const int rx = between(random, (1 << 22) + 1, scales[i % 4]);  // Past the walk
+        return std::pair{rx, between(random, 0, scales[(i / 4) % 4])};
+      },
+      referenceDrawEllipse, referenceFillEllipse);
+  EXPECT_GT(reaching, 60);
 }
 
 }  // namespace
