@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "framework/display/window.h"
+#include "framework/display/detail/window.h"
+
+using namespace framework::detail;
 
 namespace {
 
