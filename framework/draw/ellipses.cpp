@@ -120,7 +120,10 @@ bool drawEllipseByRows(int cx, int cy, int rx, int ry, Uint32 value) {
 // coordinates, so the midpoints' halves are integers: the point (u/2, v/2) is
 // inside when ry^2 u^2 + rx^2 v^2 < 4 rx^2 ry^2, each product below 2^126.
 template <typename Visit>
-void walkQuadrant(Wide rx, Wide ry, Visit visit) {
+void walkQuadrant(Wide rx, Wide ry, Visit visitRow) {
+  // When ry is small against rx, region 1 reaches row 0 while its slope is
+  // still below 1 and stops short of x = rx; row 0 always runs to rx.
+  auto visit = [&](Wide y, Wide from, Wide to) { visitRow(y, from, y == 0 ? rx : to); };
   const Unsigned128 rxSquared = static_cast<Unsigned128>(rx) * rx;
   const Unsigned128 rySquared = static_cast<Unsigned128>(ry) * ry;
   const Unsigned128 limit = 4 * rxSquared * rySquared;
@@ -173,8 +176,6 @@ bool walkEllipse(int cx, int cy, int rx, int ry, RgbColor color, ByRows byRows, 
   const Uint32 value = screenPixelValue(color);
   if (!walkable(rx, ry)) return byRows(cx, cy, rx, ry, value);
   if (!rowsReachScreen(cy, ry)) return false;
-  // The plain walk with ry = 0 stops at the centre; the line is the whole row.
-  if (ry == 0) return eachMirroredRow(cy, 0, [&](int y) { return fillRowClipped(y, Wide{cx} - rx, Wide{cx} + rx, value); });
   bool drew = false;
   walkQuadrant(rx, ry, [&](Wide dy, Wide from, Wide to) {
     drew |= eachMirroredRow(cy, dy, [&](int y) { return drawRun(y, from, to, value); });

@@ -2,28 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "../support/channels.h"
+#include "framework/display/detail/surface.h"
 
 RgbColor inkColor() { return rgb(300, 12, 333); }
 
 PixelSet inkPixels() {
   const std::uint32_t ink = SDL_MapRGB(screenSurface->format, 44, 12, 77);
-  PixelSet pixels;
+  std::vector<Pixel> found;
   int strayWords = 0;
-  // Column by column, so that every insertion goes to the end of the set.
-  for (int x = 0; x < screenWidth; ++x) {
-    for (int y = 0; y < screenHeight; ++y) {
-      const std::uint32_t word = rawPixel(x, y);
-      if (word == ink) {
-        pixels.insert(pixels.end(), {x, y});
-      } else if (word != 0) {
+  // Row by row through memory, then sorted so that every insertion goes to the end of the set.
+  for (int y = 0; y < screenHeight; ++y) {
+    const std::uint32_t* row = framework::detail::screenRow(y);
+    for (int x = 0; x < screenWidth; ++x) {
+      if (row[x] == ink) {
+        found.push_back({x, y});
+      } else if (row[x] != 0) {
         ++strayWords;
       }
     }
   }
   EXPECT_EQ(strayWords, 0) << "pixels hold a word that is neither black nor the ink";
+  std::sort(found.begin(), found.end());
+  PixelSet pixels;
+  for (const Pixel& p : found) pixels.insert(pixels.end(), p);
   return pixels;
 }
 
