@@ -1,19 +1,50 @@
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
-#include "framework/display/detail/surface.h"
+#include "framework/draw/detail/circle_walk.h"
+#include "framework/draw/detail/clipped_rows.h"
 #include "framework/draw/draw.h"
-#include "framework/draw/detail/midpoint_walk.h"
+#include "framework/draw/shapes.h"
 
 using namespace framework::detail;
+
+namespace {
+
+// The walk's last step: the largest x with x <= rowAt(x).
+Wide lastStep(const CircleRows& rows) {
+  Wide taken = 0;
+  Wide beyond = rows.radius() + 1;
+  while (beyond - taken > 1) {
+    const Wide middle = taken + (beyond - taken) / 2;
+    if (middle <= rows.rowAt(middle)) {
+      taken = middle;
+    } else {
+      beyond = middle;
+    }
+  }
+  return taken;
+}
+
+// One of the eight mirror images of a step's point (x, y): (xc + sx * x,
+// yc + sy * y), or with x and y swapped, (xc + sx * y, yc + sy * x).
+struct Mirror {
+  int sx, sy;
+  bool swapped;
+};
+
+constexpr Mirror mirrors[] = {{1, 1, false},  {-1, -1, false}, {1, 1, true},  {-1, 1, true},
+                              {1, -1, false}, {-1, 1, false},  {1, -1, true}, {-1, -1, true}};
+
+}  // namespace
 
 bool drawCircle(int xc, int yc, int r, RgbColor color) {
   // The fit test is done in 64 bits so that no centre and radius can
   // overflow it; a circle that passes it has a radius of at most half the
   // screen, so the walk below stays well inside the int range.
-  const std::int64_t centreX = xc;
-  const std::int64_t centreY = yc;
-  const std::int64_t radius = r;
+  const Wide centreX = xc;
+  const Wide centreY = yc;
+  const Wide radius = r;
   if (centreX - radius < 0 || centreX + radius >= screenWidth || centreY - radius < 0 ||
       centreY + radius >= screenHeight)
     return false;
@@ -43,4 +74,41 @@ bool drawCircle(int xc, int yc, int r, RgbColor color) {
     midpointStep(x, y, p);
   }
   return true;
+}
+
+bool drawCircleClipped(int xc, int yc, int r, RgbColor color) {
+  if (!screenReady() || r < 0) return false;
+  const Uint32 value = screenPixelValue(color);
+  if (r == 0) {
+    if (!onScreen(xc, yc)) return false;
+    screenWord(xc, yc) = value;
+    return true;
+  }
+  const CircleRows rows(r);
+  const Wide last = lastStep(rows);
+  bool drew = false;
+  for (const Mirror& mirror : mirrors) {
+    // The steps whose coordinate driven by x lies on the screen, at most a
+    // screen's width or height of them; the other coordinate is checked per step.
+    const Wide centre = mirror.swapped ? yc : xc;
+    const int sign = mirror.swapped ? mirror.sy : mirror.sx;
+    const int size = mirror.swapped ? screenHeight : screenWidth;
+    Wide first = sign > 0 ? -centre : centre - (size - 1);
+    Wide final = sign > 0 ? size - 1 - centre : centre;
+    first = std::max<Wide>(first, 0);
+    final = std::min(final, last);
+    if (first > final) continue;
+    Wide y = rows.rowAt(first);
+    for (Wide x = first; x <= final; ++x) {
+      // Within one octant y falls by at most one per step.
+      if (x > first && CircleRows::term(y) >= rows.limit(x)) --y;
+      const Wide px = mirror.swapped ? xc + mirror.sx * y : xc + mirror.sx * x;
+      const Wide py = mirror.swapped ? yc + mirror.sy * x : yc + mirror.sy * y;
+      if (onScreen(px, py)) {
+        screenWord(static_cast<int>(px), static_cast<int>(py)) = value;
+        drew = true;
+      }
+    }
+  }
+  return drew;
 }
