@@ -82,7 +82,8 @@ void openGamepads() {
   if (opened) return;
   opened = true;
   if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return;
-  SDL_JoystickEventState(SDL_ENABLE);
+  // Turning joystick events on empties the event queue: only when they are off.
+  if (SDL_JoystickEventState(SDL_QUERY) != SDL_ENABLE) SDL_JoystickEventState(SDL_ENABLE);
   const int found = std::min(SDL_NumJoysticks(), padCount);
   for (int k = 0; k < found; ++k)
     if (SDL_JoystickOpen(k) != nullptr) ++padsOpened;
