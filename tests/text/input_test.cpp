@@ -1,6 +1,7 @@
 // Blocking input driven through the key-state array, one scripted key state
 // per presented frame: SDL_UpdateRect (which presentScreen calls once per pass)
-// is replaced at link time by a hook that moves the script on.
+// is replaced at link time by a hook that moves the script on, and SDL_Delay
+// by one that counts the sleeps instead of sleeping.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -48,9 +49,15 @@ void advanceScript() {
 
 }  // namespace
 
+int presents = 0;
+int sleeps = 0;
+
 extern "C" void __wrap_SDL_UpdateRect(SDL_Surface*, Sint32, Sint32, Uint32, Uint32) {
+  ++presents;
   advanceScript();
 }
+
+extern "C" void __wrap_SDL_Delay(Uint32) { ++sleeps; }
 
 namespace {
 
@@ -210,6 +217,29 @@ TEST_F(Input, ReturnHeldIntoTheNextInputDoesNotEndIt) {
   applyStep(script[0]);
   EXPECT_EQ(inputNumber("A: ", 0, 0, ink, false, paper), 1.0);
   EXPECT_EQ(inputNumber("B: ", 0, 8, ink, false, paper), 2.0);
+}
+
+TEST_F(Input, EveryPassButTheLastSleeps) {
+  char buffer[8];
+  struct Case {
+    const char* name;
+    void (*run)(char*);
+    int presentsBeforeTheLoop;  // The prompt's own presentScreen
+  };
+  const Case cases[] = {
+      {"inputCharacter", [](char*) { inputCharacter("C: ", 0, 0, ink, false, paper); }, 0},
+      {"inputText", [](char* b) { inputText(b, 8, "T: ", 0, 0, ink, false, paper); }, 1},
+      {"inputNumber", [](char*) { inputNumber("N: ", 0, 0, ink, false, paper); }, 1},
+  };
+  for (const Case& c : cases) {
+    typeKeys("12\n");
+    presents = 0;
+    sleeps = 0;
+    c.run(buffer);
+    const int passes = presents - c.presentsBeforeTheLoop;
+    EXPECT_GT(passes, 10) << c.name;
+    EXPECT_EQ(sleeps, passes - 1) << c.name;
+  }
 }
 
 void pushQuit() {
