@@ -3,6 +3,10 @@
 //   frame_loop_probe input        counts every click, wheel step and press of the A key and
 //                                 prints the totals whenever they change; F switches to full
 //                                 screen and back; ends with status 0 on Escape or a close
+//   frame_loop_probe type         prints everything typed so far (typedText, frame by frame)
+//                                 whenever it grows; Tab stalls the program for a second and
+//                                 then prints the mouse buttons of the next frame's events in
+//                                 order; ends with status 0 on Escape
 //   frame_loop_probe pace         runs 300 frames at 60 per second, every 100th made late by
 //                                 100 ms of work, follows the schedule through the returns
 //                                 and prints how many frames came early (ends with status 1
@@ -13,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "framework/framework.h"
@@ -71,6 +76,48 @@ int countInput() {
                   now.readX, now.readY);
       std::fflush(stdout);
       shown = now;
+    }
+    presentScreen();
+    waitForFrame(60);
+  }
+}
+
+// The buttonDown and buttonUp entries of this frame's events, as "down,up,...".
+std::string buttonEntries() {
+  std::string entries;
+  for (const InputEvent& event : inputEvents()) {
+    if (event.type != InputEventType::buttonDown && event.type != InputEventType::buttonUp)
+      continue;
+    if (!entries.empty()) entries += ',';
+    entries += event.type == InputEventType::buttonDown ? "down" : "up";
+  }
+  return entries;
+}
+
+int readTyping() {
+  openScaledScreen(width, height, scale, false, "Frame loop typing");
+  drawPattern();
+  presentScreen();
+  std::string typed;
+  bool stalled = false;
+  for (;;) {
+    updateInput();
+    if (closeRequested() || keyPressed(SDLK_ESCAPE)) return 0;
+    if (stalled && !buttonEntries().empty()) {
+      std::printf("buttons=%s\n", buttonEntries().c_str());
+      std::fflush(stdout);
+      stalled = false;
+    }
+    if (*typedText() != 0) {
+      typed += typedText();
+      std::printf("typed=%s\n", typed.c_str());
+      std::fflush(stdout);
+    }
+    if (keyPressed(SDLK_TAB)) {
+      std::printf("stalling\n");
+      std::fflush(stdout);
+      SDL_Delay(1000);  // Whatever arrives meanwhile lands in one frame
+      stalled = true;
     }
     presentScreen();
     waitForFrame(60);
@@ -174,7 +221,8 @@ int check(const char* fileName) {
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "input") == 0) return countInput();
   if (argc == 2 && std::strcmp(argv[1], "pace") == 0) return pace();
+  if (argc == 2 && std::strcmp(argv[1], "type") == 0) return readTyping();
   if (argc == 3 && std::strcmp(argv[1], "check") == 0) return check(argv[2]);
-  std::fprintf(stderr, "usage: %s input | pace | check SHOT.ppm\n", argv[0]);
+  std::fprintf(stderr, "usage: %s input | type | pace | check SHOT.ppm\n", argv[0]);
   return 2;
 }
