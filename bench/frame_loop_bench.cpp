@@ -10,9 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "framework/display/surface.h"
-#include "framework/display/window.h"
+#include "framework/display/detail/surface.h"
+#include "framework/display/detail/window.h"
 #include "framework/framework.h"
+
+using namespace framework::detail;
 
 namespace {
 

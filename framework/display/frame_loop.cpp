@@ -5,7 +5,9 @@
 #include <string>
 
 #include "framework/display/detail/gamepads.h"
-#include "framework/display/window.h"
+#include "framework/display/detail/window.h"
+
+using namespace framework::detail;
 
 namespace {
 
@@ -115,7 +117,7 @@ void take(const SDL_Event& event) {
       events.push_back(entryOf(InputEventType::quit));
       break;
     default:
-      framework::detail::takeGamepadEvent(event, events);
+      takeGamepadEvent(event, events);
       break;
   }
 }
@@ -126,7 +128,7 @@ void startFrameLoop() {
   if (started) return;
   started = true;
   SDL_EnableUNICODE(1);
-  framework::detail::openGamepads();
+  openGamepads();
 }
 
 }  // namespace
@@ -135,7 +137,7 @@ void updateInput() {
   std::memset(&changes, 0, sizeof changes);
   typed.clear();
   events.clear();
-  framework::detail::startGamepadFrame();
+  startGamepadFrame();
   // Without SDL video there are no events, and SDL must not be asked for them.
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
   startFrameLoop();

@@ -6,8 +6,10 @@
 #include "framework/display/display.h"
 #include "framework/display/input.h"
 #include "framework/text/text.h"
-#include "framework/text/text_prefix.h"
+#include "framework/text/detail/text_prefix.h"
 #include "framework/text/typed_keys.h"
+
+using namespace framework::detail;
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "framework/color/fields.h"
+#include "framework/color/detail/fields.h"
+
+using namespace framework::detail;
 
 namespace {
 
