@@ -11,7 +11,7 @@
 
 #include "framework/framework.h"
 #include "fuzz_support.h"
-#include "guarded_screen.h"
+#include "tests/reference/guarded_screen.h"
 #include "tests/reference/shapes_reference.h"
 
 namespace {

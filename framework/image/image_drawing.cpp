@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "framework/display/detail/coordinates.h"
 #include "framework/display/detail/surface.h"
 #include "framework/display/detail/transpose.h"
 #include "framework/image/image.h"
@@ -34,7 +35,6 @@ bool place(const std::int32_t* pixels, int width, int height, int partX, int par
   if (screenSurface == nullptr || pixels == nullptr || width <= 0 || height <= 0 ||
       partWidth <= 0 || partHeight <= 0)
     return false;
-  using Wide = std::int64_t;
   auto cut = [](Wide partStart, Wide partSize, Wide imageSize, Wide shift, Wide screenSize,
                 int* first, int* last, int* screenFirst) {
     Wide from = partStart > 0 ? partStart : 0;

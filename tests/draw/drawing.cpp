@@ -34,41 +34,6 @@ PixelSet inkPixels() {
 
 ReferenceCanvas screenCanvas() { return ReferenceCanvas(screenWidth, screenHeight); }
 
-namespace {
-
-constexpr int guard = 16;
-constexpr std::uint32_t guardWord = 0xDEADBEEF;  // Top byte set: no colour maps to it
-
-int guardedStride() { return screenWidth + 2 * guard; }
-
-}  // namespace
-
-GuardedScreen::GuardedScreen()
-    : words_(static_cast<std::size_t>(guardedStride()) * (screenHeight + 2 * guard), guardWord),
-      screen_(screenSurface) {
-  std::uint32_t* origin = words_.data() + guard * guardedStride() + guard;
-  surface_ = SDL_CreateRGBSurfaceFrom(origin, screenWidth, screenHeight, 32, guardedStride() * 4,
-                                      0xFF0000, 0xFF00, 0xFF, 0);
-  screenSurface = surface_;
-}
-
-GuardedScreen::~GuardedScreen() {
-  screenSurface = screen_;
-  SDL_FreeSurface(surface_);
-}
-
-bool GuardedScreen::guardsStand() const {
-  const int stride = guardedStride();
-  for (int row = 0; row < screenHeight + 2 * guard; ++row) {
-    const bool screenRow = row >= guard && row < guard + screenHeight;
-    for (int column = 0; column < stride; ++column) {
-      if (screenRow && column >= guard && column < guard + screenWidth) continue;
-      if (words_[static_cast<std::size_t>(row) * stride + column] != guardWord) return false;
-    }
-  }
-  return true;
-}
-
 PixelSet canvasPixels(const ReferenceCanvas& canvas) {
   PixelSet pixels;
   for (int x = 0; x < canvas.width(); ++x)

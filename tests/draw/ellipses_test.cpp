@@ -173,7 +173,7 @@ TEST(Ellipse, IsSymmetricConnectedAndFillsExactlyItsOutlineAndInside) {
 // the references; returns how many fills reached the screen.
 template <typename Radii, typename Outline, typename Fill>
 int compareSeededEllipses(int count, Radii radii, Outline referenceOutline, Fill referenceFill) {
-  const GuardedScreen guarded;
+  const GuardedScreen guarded(screenWidth, screenHeight, 0);
   std::mt19937 random(6661);
   int reachingTheScreen = 0;
   for (int i = 0; i < count; ++i) {

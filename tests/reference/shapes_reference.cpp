@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <utility>
 
+#include "framework/display/detail/coordinates.h"
+
 namespace {
 
-using Wide = std::int64_t;
+using framework::detail::Wide;
 using Huge = __int128;
 
 // Edge function of a -> b at p: positive inside a triangle whose vertices

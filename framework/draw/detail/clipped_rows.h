@@ -1,17 +1,14 @@
-// Internal to the drawing room: what the clipping shapes share. Coordinates of
-// a figure given in ints reach well beyond the int range once differences and
-// products are taken, so they travel as 64-bit values until clamped here.
+// Internal to the drawing room: what the clipping shapes share. Coordinates
+// travel as 64-bit values (Wide) until clamped here.
 #ifndef FRAMEWORK_DRAW_DETAIL_CLIPPED_ROWS_H
 #define FRAMEWORK_DRAW_DETAIL_CLIPPED_ROWS_H
 
 #include <algorithm>
-#include <cstdint>
 
+#include "framework/display/detail/coordinates.h"
 #include "framework/display/detail/surface.h"
 
 namespace framework::detail {
-
-using Wide = std::int64_t;
 
 // True when there is a screen to draw on (openScreen has run).
 inline bool screenReady() {

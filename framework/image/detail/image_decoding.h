@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "framework/color/color.h"
+#include "framework/display/detail/coordinates.h"
 
 namespace framework::detail {
 
-// The most pixels the loaders read: the largest SDL 1.2 surface, 16383 pixels each way.
-constexpr std::int64_t largestImage = 16383LL * 16383;
+// The most pixels the loaders read: the largest SDL 1.2 surface.
+constexpr std::int64_t largestImage = Wide{largestSurfaceSide} * largestSurfaceSide;
 
 // A decoder of SDL_image for one format.
 struct Format {
