@@ -2,7 +2,7 @@
 # Sets up, builds and runs the whole test suite headless, then the sanitizer,
 # fuzzing and sdl12-compat runs.
 #   scripts/run-tests.sh           everything
-#   scripts/run-tests.sh --quick   the unit and end-to-end suite only, for daily work
+#   scripts/run-tests.sh --quick   the unit and end-to-end suite, and the unit suite on the plain paths
 set -eu
 cd "$(dirname "$0")/.."
 quick=false
@@ -15,6 +15,11 @@ scripts/setup.sh --tests
 export SDL_VIDEODRIVER=dummy
 cd build
 ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
+# The unit suite again on the plain paths, every SSE2 path compiled out.
+cmake -S .. -B ../build-portable -DFRAMEWORK_PORTABLE=ON -DFRAMEWORK_BUILD_EXAMPLES=OFF \
+  -DFRAMEWORK_BUILD_BENCHMARKS=OFF > /dev/null
+cmake --build ../build-portable -j 6 > /dev/null
+ctest --test-dir ../build-portable --output-on-failure -j "$(nproc 2>/dev/null || echo 2)" -LE e2e
 if [ "$quick" = true ]; then exit 0; fi
 ../scripts/test-sanitizers.sh  # The suite and the demo again under ASan and UBSan
 ../scripts/fuzz.sh 60           # Each fuzz target for 60 s

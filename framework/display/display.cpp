@@ -1,5 +1,6 @@
 #include "framework/display/display.h"
 #include "framework/display/detail/pixel_format.h"
+#include "framework/display/detail/simd.h"
 #include "framework/display/detail/surface.h"
 #include "framework/display/detail/window.h"
 
@@ -74,7 +75,7 @@ void copyWords(const std::int32_t* buffer, int first, int last, int top, int bot
 constexpr int bandRows = 8;
 constexpr int bandColumns = 4;
 
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
 // Four columns of one band, from their runs at column[0], column[step], ...,
 // transposed in 4 x 4 tiles into the rows at rows[0] + left, rows[1] + left, ...
 void copyBandColumns(const std::int32_t* column, std::ptrdiff_t step, Uint32* const* rows, int left) {

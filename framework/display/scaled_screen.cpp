@@ -6,13 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include "framework/display/display.h"
 #include "framework/display/detail/coordinates.h"
 #include "framework/display/detail/pixel_format.h"
+#include "framework/display/detail/simd.h"
 #include "framework/display/detail/surface.h"
 #include "framework/display/detail/window.h"
 
@@ -38,7 +35,7 @@ void widenRow(const Uint32* source, Uint32* target, int width) {
     for (int k = 0; k < scale; ++k) target[k] = source[x];
 }
 
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
 // Scales 2 and 3, four pixels at a time: the compiler does not find these
 // shuffles by itself, and scale 3 runs at less than half the speed without them.
 template <>

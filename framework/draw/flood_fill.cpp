@@ -2,10 +2,7 @@
 #include <climits>
 #include <vector>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
+#include "framework/display/detail/simd.h"
 #include "framework/draw/detail/clipped_rows.h"
 #include "framework/draw/shapes.h"
 
@@ -25,7 +22,7 @@ struct Segment {
 // storing its words.
 int fillRunRight(Uint32* row, int from, int limit, Uint32 old, Uint32 value) {
   int x = from;
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   const __m128i olds = _mm_set1_epi32(static_cast<int>(old));
   const __m128i values = _mm_set1_epi32(static_cast<int>(value));
   for (; x + 4 <= limit; x += 4) {

@@ -3,11 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include "framework/display/detail/coordinates.h"
+#include "framework/display/detail/simd.h"
 #include "framework/display/detail/surface.h"
 #include "framework/display/detail/transpose.h"
 #include "framework/image/image.h"
@@ -67,7 +64,7 @@ Uint32 blendChannel(Uint32 s, Uint32 d, Uint32 a, int shift) {
 // word is the image word's low 24 bits.
 struct Opaque {
   void put(Uint32* d, Uint32 s) const { *d = s & colourBits; }
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   void put4(Uint32* d, __m128i s) const {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_and_si128(s, _mm_set1_epi32(colourBits)));
   }
@@ -79,7 +76,7 @@ struct Keyed {
   void put(Uint32* d, Uint32 s) const {
     if ((s & colourBits) != key) *d = s & colourBits;
   }
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   void put4(Uint32* d, __m128i s) const {
     const __m128i colour = _mm_and_si128(s, _mm_set1_epi32(colourBits));
     const __m128i skipped = _mm_cmpeq_epi32(colour, _mm_set1_epi32(static_cast<int>(key)));
@@ -104,7 +101,7 @@ struct Blended {
     const Uint32 old = *d;
     *d = blendChannel(s, old, a, 16) | blendChannel(s, old, a, 8) | blendChannel(s, old, a, 0);
   }
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   // Two pixels' channels in 16-bit lanes: (s * a + d * (255 - a) + 127) / 255,
   // the division as (t + 1 + (t >> 8)) >> 8, exact for every t up to 65152.
   static __m128i blendHalf(__m128i s, __m128i d, __m128i a) {
@@ -153,7 +150,7 @@ void drawPlaced(const std::int32_t* pixels, int height, const Placement& p, cons
   const std::int32_t* origin = pixels + p.left * stride + p.top;
   auto word = [&](int i, int j) { return static_cast<Uint32>(origin[i * stride + j]); };
   int tiledRows = 0;
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   const int tiledColumns = columns - columns % 4;
   tiledRows = rows - rows % 4;
   for (int j = 0; j < tiledRows; j += 4) {
