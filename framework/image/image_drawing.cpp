@@ -8,9 +8,11 @@
 #endif
 
 #include "framework/color/detail/word_blend.h"
-#include "framework/display/surface.h"
-#include "framework/display/transpose.h"
+#include "framework/display/detail/surface.h"
+#include "framework/display/detail/transpose.h"
 #include "framework/image/image.h"
+
+using namespace framework::detail;
 
 namespace {
 
@@ -93,7 +95,7 @@ struct Blended {
   void put(Uint32* d, Uint32 s) const {
     const Uint32 a = s >> 24;
     if (a == 0) return;
-    *d = framework::detail::blendWord(s, *d, a);
+    *d = blendWord(s, *d, a);
   }
 #ifdef __SSE2__
   // Two pixels' channels in 16-bit lanes: (s * a + d * (255 - a) + 127) / 255,

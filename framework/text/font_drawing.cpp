@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/color/detail/word_blend.h"
-#include "framework/display/surface.h"
+#include "framework/display/detail/surface.h"
 #include "framework/text/detail/font_face.h"
 #include "framework/text/detail/utf8_repair.h"
 #include "framework/text/font.h"
@@ -16,6 +16,8 @@ using framework::detail::Coverage;
 using framework::detail::FontFace;
 using framework::detail::faceOf;
 using framework::detail::repairedUtf8;
+using framework::detail::screenRow;
+using framework::detail::surfaceRow;
 
 namespace {
 

@@ -2,9 +2,11 @@
 #include <climits>
 #include <cstdint>
 
-#include "framework/display/surface.h"
+#include "framework/display/detail/surface.h"
 #include "framework/text/glyph_table.h"
 #include "framework/text/text.h"
+
+using framework::detail::screenRow;
 
 namespace {
 

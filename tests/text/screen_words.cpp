@@ -3,7 +3,9 @@
 #include <random>
 #include <sstream>
 
-#include "framework/display/surface.h"
+#include "framework/display/detail/surface.h"
+
+using framework::detail::screenWord;
 
 void paintPattern(ReferenceCanvas& canvas, unsigned seed) {
   std::mt19937 random(seed);
