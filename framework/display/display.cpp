@@ -1,4 +1,5 @@
 #include "framework/display/display.h"
+#include "framework/display/detail/pen.h"
 #include "framework/display/detail/pixel_format.h"
 #include "framework/display/detail/simd.h"
 #include "framework/display/detail/surface.h"
@@ -59,6 +60,19 @@ __attribute__((noinline, cold)) RgbColor getPixelTheLongWay(int x, int y) {
   const Uint32* word = wrappedPixelAddress(x, y);
   if (word == nullptr) return RgbColor(0, 0, 0);
   return unmapColor(screenSurface->format, *word);
+}
+
+// setPixel and clearScreen below the draw alpha 255: the pen over the word
+// setPixel would store, or over every word of the screen.
+__attribute__((noinline, cold)) void setPixelBlendedWay(int x, int y, RgbColor color) {
+  Uint32* word = wrappedPixelAddress(x, y);
+  if (word != nullptr) blendWords(screenPen(color), word, 1);
+}
+
+__attribute__((noinline, cold)) void clearScreenBlended(RgbColor color) {
+  if (!hasPixels()) return;
+  const Pen pen = screenPen(color);
+  for (int y = 0; y < screenHeight; ++y) blendWords(pen, screenRow(y), screenWidth);
 }
 
 // The words of columns first to last - 1 and rows top to bottom - 1.
@@ -143,6 +157,7 @@ void presentScreen() {
 
 void clearScreen(RgbColor color) {
   if (screenSurface == nullptr) return;
+  if (drawAlphaValue < 255) return clearScreenBlended(color);
   SDL_FillRect(screenSurface, nullptr, static_cast<Uint32>(rgbToInt(color)));
 }
 
@@ -186,7 +201,10 @@ bool shortWay(int x, int y) {
   return onScreen(x, y) && screenSurface != nullptr && isPackedFormat(screenSurface->format);
 }
 
-void setPixel(int x, int y, RgbColor color) { return setPixelChannels(x, y, color.r, color.g, color.b); }
+void setPixel(int x, int y, RgbColor color) {
+  if (drawAlphaValue < 255) return setPixelBlendedWay(x, y, color);
+  return setPixelChannels(x, y, color.r, color.g, color.b);
+}
 
 RgbColor getPixel(int x, int y) {
   if (onPackedScreen(x, y, packedScreenFormat.commonFormat)) return unpackCommonColor(screenWord(x, y));

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/color/blending.h"
 #include "framework/draw/detail/clipped_rows.h"
 #include "framework/draw/shapes.h"
@@ -12,3 +14,7 @@ void setPixelBlended(int x, int y, RgbColor color, int alpha) {
   // screenPixelValue writes with, without a library call per pixel.
   screenWord(x, y) = screenPixelValue(mixColors(getPixel(x, y), color, alpha));
 }
+
+void setDrawAlpha(int alpha) { drawAlphaValue = std::clamp(alpha, 0, 255); }
+
+int drawAlpha() { return drawAlphaValue; }

@@ -36,26 +36,9 @@ struct Mirror {
 constexpr Mirror mirrors[] = {{1, 1, false},  {-1, -1, false}, {1, 1, true},  {-1, 1, true},
                               {1, -1, false}, {-1, 1, false},  {1, -1, true}, {-1, -1, true}};
 
-}  // namespace
-
-bool drawCircle(int xc, int yc, int r, RgbColor color) {
-  // The fit test is done in 64 bits so that no centre and radius can
-  // overflow it; a circle that passes it has a radius of at most half the
-  // screen, so the walk below stays well inside the int range.
-  const Wide centreX = xc;
-  const Wide centreY = yc;
-  const Wide radius = r;
-  if (centreX - radius < 0 || centreX + radius >= screenWidth || centreY - radius < 0 ||
-      centreY + radius >= screenHeight)
-    return false;
-  if (r < 0) return true;  // A negative radius walks no step and plots nothing
-
-  // Every point of a circle that fits lies on the screen, where setPixel
-  // wraps nothing: so the colour is mapped once and the words stored
-  // directly, exactly the words setPixel would store.
-  const Uint32 value = screenPixelValue(color);
-  auto plot = [&](int px, int py) { screenWord(px, py) = value; };
-
+// drawCircle's walk: plot(x, y) for its eight mirror points of every step.
+template <typename Plot>
+void walkCircle(int xc, int yc, int r, Plot plot) {
   int x = 0;
   int y = r;
   int p = 3 - 2 * r;
@@ -73,17 +56,12 @@ bool drawCircle(int xc, int yc, int r, RgbColor color) {
     }
     midpointStep(x, y, p);
   }
-  return true;
 }
 
-bool drawCircleClipped(int xc, int yc, int r, RgbColor color) {
-  if (!screenReady() || r < 0) return false;
-  const Uint32 value = screenPixelValue(color);
-  if (r == 0) {
-    if (!onScreen(xc, yc)) return false;
-    screenWord(xc, yc) = value;
-    return true;
-  }
+// drawCircleClipped's walk for r >= 1: plot(word) for each of its on-screen
+// points; true when there was one.
+template <typename Plot>
+bool walkCircleClipped(int xc, int yc, int r, Plot plot) {
   const CircleRows rows(r);
   const Wide last = lastStep(rows);
   bool drew = false;
@@ -105,10 +83,53 @@ bool drawCircleClipped(int xc, int yc, int r, RgbColor color) {
       const Wide px = mirror.swapped ? xc + mirror.sx * y : xc + mirror.sx * x;
       const Wide py = mirror.swapped ? yc + mirror.sy * x : yc + mirror.sy * y;
       if (onScreen(px, py)) {
-        screenWord(static_cast<int>(px), static_cast<int>(py)) = value;
+        plot(&screenWord(static_cast<int>(px), static_cast<int>(py)));
         drew = true;
       }
     }
   }
+  return drew;
+}
+
+}  // namespace
+
+bool drawCircle(int xc, int yc, int r, RgbColor color) {
+  // The fit test is done in 64 bits so that no centre and radius can
+  // overflow it; a circle that passes it has a radius of at most half the
+  // screen, so the walk below stays well inside the int range.
+  const Wide centreX = xc;
+  const Wide centreY = yc;
+  const Wide radius = r;
+  if (centreX - radius < 0 || centreX + radius >= screenWidth || centreY - radius < 0 ||
+      centreY + radius >= screenHeight)
+    return false;
+  if (r < 0) return true;  // A negative radius walks no step and plots nothing
+
+  // Every point of a circle that fits lies on the screen, where setPixel
+  // wraps nothing: so the colour is mapped once and the words stored
+  // directly, exactly the words setPixel would store.
+  const Pen pen = screenPen(color);
+  if (pen.opaque()) {
+    walkCircle(xc, yc, r, [&](int px, int py) { screenWord(px, py) = pen.value; });
+    return true;
+  }
+  BlendOnce once;
+  walkCircle(xc, yc, r, [&](int px, int py) { once.put(&screenWord(px, py)); });
+  once.blend(pen);
+  return true;
+}
+
+bool drawCircleClipped(int xc, int yc, int r, RgbColor color) {
+  if (!screenReady() || r < 0) return false;
+  const Pen pen = screenPen(color);
+  if (r == 0) {
+    if (!onScreen(xc, yc)) return false;
+    penPut(pen, &screenWord(xc, yc));
+    return true;
+  }
+  if (pen.opaque()) return walkCircleClipped(xc, yc, r, [&](Uint32* word) { *word = pen.value; });
+  BlendOnce once;
+  const bool drew = walkCircleClipped(xc, yc, r, [&](Uint32* word) { once.put(word); });
+  once.blend(pen);
   return drew;
 }

@@ -95,21 +95,21 @@ bool visitRows(int cy, int rx, int ry, DrawRow drawRow) {
 
 // Radii too long to walk: those rows, found by an inside test row by row, so
 // the work follows the visible rows.
-bool fillEllipseByRows(int cx, int cy, int rx, int ry, Uint32 value) {
+bool fillEllipseByRows(int cx, int cy, int rx, int ry, const Pen& pen) {
   return visitRows(cy, rx, ry, [&](Wide y, Wide halfWidth, Wide) {
-    return fillRowClipped(static_cast<int>(y), cx - halfWidth, cx + halfWidth, value);
+    return fillRowClipped(static_cast<int>(y), cx - halfWidth, cx + halfWidth, pen);
   });
 }
 
 // Their outline: the fill's pixels with a neighbour outside it, beyond the
 // narrower of the rows above and below (the outer one) or at either end of
 // the row. That makes it 8-connected and every pixel drawn once.
-bool drawEllipseByRows(int cx, int cy, int rx, int ry, Uint32 value) {
+bool drawEllipseByRows(int cx, int cy, int rx, int ry, const Pen& pen) {
   return visitRows(cy, rx, ry, [&](Wide y, Wide halfWidth, Wide outer) {
     const Wide inner = std::min(outer, halfWidth - 1);
-    if (inner < 0) return fillRowClipped(static_cast<int>(y), cx - halfWidth, cx + halfWidth, value);
-    const bool left = fillRowClipped(static_cast<int>(y), cx - halfWidth, cx - inner - 1, value);
-    const bool right = fillRowClipped(static_cast<int>(y), cx + inner + 1, cx + halfWidth, value);
+    if (inner < 0) return fillRowClipped(static_cast<int>(y), cx - halfWidth, cx + halfWidth, pen);
+    const bool left = fillRowClipped(static_cast<int>(y), cx - halfWidth, cx - inner - 1, pen);
+    const bool right = fillRowClipped(static_cast<int>(y), cx + inner + 1, cx + halfWidth, pen);
     return left || right;
   });
 }
@@ -167,18 +167,18 @@ bool eachMirroredRow(Wide cy, Wide dy, Draw draw) {
   return drew;
 }
 
-// What both share: the checks, the colour, the ellipses too large to walk and
-// the flat ones; then drawRun(y, from, to, value) for each row of the walk,
+// What both share: the checks, the pen and the ellipses too large to walk;
+// then drawRun(y, from, to, pen) for each row of the walk,
 // mirrored, where from and to are the walk's outermost offsets on that row.
 template <typename ByRows, typename DrawRun>
 bool walkEllipse(int cx, int cy, int rx, int ry, RgbColor color, ByRows byRows, DrawRun drawRun) {
   if (!screenReady() || rx < 0 || ry < 0) return false;
-  const Uint32 value = screenPixelValue(color);
-  if (!walkable(rx, ry)) return byRows(cx, cy, rx, ry, value);
+  const Pen pen = screenPen(color);
+  if (!walkable(rx, ry)) return byRows(cx, cy, rx, ry, pen);
   if (!rowsReachScreen(cy, ry)) return false;
   bool drew = false;
   walkQuadrant(rx, ry, [&](Wide dy, Wide from, Wide to) {
-    drew |= eachMirroredRow(cy, dy, [&](int y) { return drawRun(y, from, to, value); });
+    drew |= eachMirroredRow(cy, dy, [&](int y) { return drawRun(y, from, to, pen); });
   });
   return drew;
 }
@@ -186,16 +186,16 @@ bool walkEllipse(int cx, int cy, int rx, int ry, RgbColor color, ByRows byRows, 
 }  // namespace
 
 bool fillEllipse(int cx, int cy, int rx, int ry, RgbColor color) {
-  return walkEllipse(cx, cy, rx, ry, color, fillEllipseByRows, [&](int y, Wide, Wide to, Uint32 value) {
-    return fillRowClipped(y, cx - to, cx + to, value);
+  return walkEllipse(cx, cy, rx, ry, color, fillEllipseByRows, [&](int y, Wide, Wide to, const Pen& pen) {
+    return fillRowClipped(y, cx - to, cx + to, pen);
   });
 }
 
 bool drawEllipse(int cx, int cy, int rx, int ry, RgbColor color) {
-  return walkEllipse(cx, cy, rx, ry, color, drawEllipseByRows, [&](int y, Wide from, Wide to, Uint32 value) {
+  return walkEllipse(cx, cy, rx, ry, color, drawEllipseByRows, [&](int y, Wide from, Wide to, const Pen& pen) {
     // A run through x = 0 is one span, so its middle pixel is drawn once.
-    if (from == 0) return fillRowClipped(y, cx - to, cx + to, value);
-    const bool left = fillRowClipped(y, cx - to, cx - from, value);
-    return fillRowClipped(y, cx + from, cx + to, value) || left;
+    if (from == 0) return fillRowClipped(y, cx - to, cx + to, pen);
+    const bool left = fillRowClipped(y, cx - to, cx - from, pen);
+    return fillRowClipped(y, cx + from, cx + to, pen) || left;
   });
 }

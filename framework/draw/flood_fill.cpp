@@ -45,8 +45,14 @@ int nextOld(const Uint32* row, int from, int last, Uint32 old) {
 
 int floodFill(int x, int y, RgbColor color) {
   if (!screenReady() || !onScreen(x, y)) return 0;
-  const Uint32 value = screenPixelValue(color);
   const Uint32 old = screenWord(x, y);
+  // Every word of the region holds old: translucent, each becomes old's one blend.
+  const Pen pen = screenPen(color);
+  Uint32 value = pen.value;
+  if (!pen.opaque()) {
+    value = old;
+    blendWords(pen, &value, 1);
+  }
   if (old == value) return 0;
 
   // A scanline fill: each popped segment fills the runs of old words that

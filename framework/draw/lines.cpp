@@ -66,16 +66,19 @@ bool drawLine(int x1, int y1, int x2, int y2, RgbColor color) {
   walk.mainStep = xMajor ? stepX : stepY;
   walk.errorStep = xMajor ? stepY : stepX;
   walk.xMajor = xMajor;
-  walkLine(walk, screenPixelValue(color));
+  walkLine(walk, screenPen(color));
   return true;
 }
 
 bool drawLineClipped(int x1, int y1, int x2, int y2, RgbColor color) {
   if (!screenReady()) return false;
-  return drawLineClippedWord(x1, y1, x2, y2, screenPixelValue(color));
+  LineWalk walk;
+  if (!clippedLineWalk(x1, y1, x2, y2, &walk)) return false;
+  walkLine(walk, screenPen(color));
+  return true;
 }
 
-bool framework::detail::drawLineClippedWord(int x1, int y1, int x2, int y2, Uint32 value) {
+bool framework::detail::clippedLineWalk(int x1, int y1, int x2, int y2, LineWalk* walk) {
   // drawLine's walk, taken whole: with den = the major difference, add = the
   // minor one and h = den / 2, step i (0 to den) plots the main coordinate
   // start + i and the minor one start + floor((h + i * add) / den). Instead of
@@ -131,16 +134,14 @@ bool framework::detail::drawLineClippedWord(int x1, int y1, int x2, int y2, Uint
   const int x = static_cast<int>(xMajor ? mainAt : minorAt);
   const int y = static_cast<int>(xMajor ? minorAt : mainAt);
 
-  LineWalk walk;
-  walk.pixel = &screenWord(x, y);
-  walk.pixels = last - first + 1;
-  walk.num = num;
-  walk.den = den;
-  walk.add = add;
-  walk.mainStep = xMajor ? sx : screenRowWords() * sy;
-  walk.errorStep = xMajor ? screenRowWords() * sy : sx;
-  walk.xMajor = xMajor;
-  walkLine(walk, value);
+  walk->pixel = &screenWord(x, y);
+  walk->pixels = last - first + 1;
+  walk->num = num;
+  walk->den = den;
+  walk->add = add;
+  walk->mainStep = xMajor ? sx : screenRowWords() * sy;
+  walk->errorStep = xMajor ? screenRowWords() * sy : sx;
+  walk->xMajor = xMajor;
   return true;
 }
 

@@ -49,4 +49,13 @@ bool drawCircleClipped(int xc, int yc, int r, RgbColor color);
 // Mixes the colour over the screen pixel: mixColors(pixel, color, alpha); off screen: ignored.
 void setPixelBlended(int x, int y, RgbColor color, int alpha);
 
+// Translucent drawing. While the draw alpha is below 255, every routine that draws a colour
+// (setPixel, clearScreen, the spans, lines, rectangles, circles, disks, the shapes, text and
+// numbers) writes each of its pixels once as mixColors(pixel, color, alpha), exactly the
+// pixels it writes at 255; floodFill blends each pixel of its region. Image drawing and
+// setPixelBlended keep their own blends.
+
+void setDrawAlpha(int alpha);  // Sets the draw alpha, clamped to 0-255 (255 at the start)
+int drawAlpha();               // The current draw alpha
+
 #endif

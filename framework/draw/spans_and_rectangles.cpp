@@ -9,7 +9,7 @@ using namespace framework::detail;
 bool drawHorizontalLine(int y, int x1, int x2, RgbColor color) {
   if (x2 < x1) std::swap(x1, x2);
   if (x2 < 0 || x1 > screenWidth - 1 || y < 0 || y > screenHeight - 1) return false;
-  return fillRowClipped(y, x1, x2, screenPixelValue(color));
+  return fillRowClipped(y, x1, x2, screenPen(color));
 }
 
 bool drawVerticalLine(int x, int y1, int y2, RgbColor color) {
@@ -17,8 +17,8 @@ bool drawVerticalLine(int x, int y1, int y2, RgbColor color) {
   if (x < 0 || x > screenWidth - 1 || y2 < 0 || y1 > screenHeight - 1) return false;
   y1 = std::max(y1, 0);
   y2 = std::min(y2, screenHeight - 1);
-  const Uint32 value = screenPixelValue(color);
-  for (int y = y1; y <= y2; ++y) screenRow(y)[x] = value;
+  const Pen pen = screenPen(color);
+  for (int y = y1; y <= y2; ++y) penPut(pen, screenRow(y) + x);
   return true;
 }
 
@@ -32,8 +32,8 @@ bool fillRect(int x1, int y1, int x2, int y2, RgbColor color) {
   const int height = static_cast<Uint16>(y2 - y1 + 1);
   const int right = std::min(x1 + width, screenWidth) - 1;
   const int bottom = std::min(y1 + height, screenHeight) - 1;
-  const Uint32 value = screenPixelValue(color);
-  for (int y = y1; y <= bottom; ++y) fillRowClipped(y, x1, right, value);
+  const Pen pen = screenPen(color);
+  for (int y = y1; y <= bottom; ++y) fillRowClipped(y, x1, right, pen);
   return true;
 }
 
@@ -44,7 +44,7 @@ bool fillRectClipped(int x1, int y1, int x2, int y2, RgbColor color) {
   if (x2 < 0 || x1 >= screenWidth || y2 < 0 || y1 >= screenHeight) return false;
   const int top = std::max(y1, 0);
   const int bottom = std::min(y2, screenHeight - 1);
-  const Uint32 value = screenPixelValue(color);
-  for (int y = top; y <= bottom; ++y) fillRowClipped(y, x1, x2, value);
+  const Pen pen = screenPen(color);
+  for (int y = top; y <= bottom; ++y) fillRowClipped(y, x1, x2, pen);
   return true;
 }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "framework/display/detail/pen.h"
 #include "framework/display/detail/simd.h"
 #include "framework/display/detail/surface.h"
 #include "framework/text/glyph_table.h"
@@ -103,7 +104,8 @@ void drawGlyphWrapped(const unsigned char (&glyph)[8][8], int x, int y, const Gl
 }
 
 void drawGlyphCell(unsigned char code, int x, int y, const GlyphPaint& paint) {
-  if (cellOnScreen(x, y)) {
+  // Translucent, every pixel goes through setPixel, which blends it.
+  if (cellOnScreen(x, y) && drawAlphaValue == 255) {
     drawGlyphOnScreen(glyphTable[code], x, y, paint);
   } else {
     drawGlyphWrapped(glyphTable[code], x, y, paint);
