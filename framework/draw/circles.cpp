@@ -11,31 +11,6 @@ using namespace framework::detail;
 
 namespace {
 
-// The walk's last step: the largest x with x <= rowAt(x).
-Wide lastStep(const CircleRows& rows) {
-  Wide taken = 0;
-  Wide beyond = rows.radius() + 1;
-  while (beyond - taken > 1) {
-    const Wide middle = taken + (beyond - taken) / 2;
-    if (middle <= rows.rowAt(middle)) {
-      taken = middle;
-    } else {
-      beyond = middle;
-    }
-  }
-  return taken;
-}
-
-// One of the eight mirror images of a step's point (x, y): (xc + sx * x,
-// yc + sy * y), or with x and y swapped, (xc + sx * y, yc + sy * x).
-struct Mirror {
-  int sx, sy;
-  bool swapped;
-};
-
-constexpr Mirror mirrors[] = {{1, 1, false},  {-1, -1, false}, {1, 1, true},  {-1, 1, true},
-                              {1, -1, false}, {-1, 1, false},  {1, -1, true}, {-1, -1, true}};
-
 // drawCircle's walk: plot(x, y) for its eight mirror points of every step.
 template <typename Plot>
 void walkCircle(int xc, int yc, int r, Plot plot) {
@@ -56,39 +31,6 @@ void walkCircle(int xc, int yc, int r, Plot plot) {
     }
     midpointStep(x, y, p);
   }
-}
-
-// drawCircleClipped's walk for r >= 1: plot(word) for each of its on-screen
-// points; true when there was one.
-template <typename Plot>
-bool walkCircleClipped(int xc, int yc, int r, Plot plot) {
-  const CircleRows rows(r);
-  const Wide last = lastStep(rows);
-  bool drew = false;
-  for (const Mirror& mirror : mirrors) {
-    // The steps whose coordinate driven by x lies on the screen, at most a
-    // screen's width or height of them; the other coordinate is checked per step.
-    const Wide centre = mirror.swapped ? yc : xc;
-    const int sign = mirror.swapped ? mirror.sy : mirror.sx;
-    const int size = mirror.swapped ? screenHeight : screenWidth;
-    Wide first = sign > 0 ? -centre : centre - (size - 1);
-    Wide final = sign > 0 ? size - 1 - centre : centre;
-    first = std::max<Wide>(first, 0);
-    final = std::min(final, last);
-    if (first > final) continue;
-    Wide y = rows.rowAt(first);
-    for (Wide x = first; x <= final; ++x) {
-      // Within one octant y falls by at most one per step.
-      if (x > first && CircleRows::term(y) >= rows.limit(x)) --y;
-      const Wide px = mirror.swapped ? xc + mirror.sx * y : xc + mirror.sx * x;
-      const Wide py = mirror.swapped ? yc + mirror.sy * x : yc + mirror.sy * y;
-      if (onScreen(px, py)) {
-        plot(&screenWord(static_cast<int>(px), static_cast<int>(py)));
-        drew = true;
-      }
-    }
-  }
-  return drew;
 }
 
 }  // namespace
@@ -127,9 +69,10 @@ bool drawCircleClipped(int xc, int yc, int r, RgbColor color) {
     penPut(pen, &screenWord(xc, yc));
     return true;
   }
-  if (pen.opaque()) return walkCircleClipped(xc, yc, r, [&](Uint32* word) { *word = pen.value; });
+  const CircleRows rows(r);
+  if (pen.opaque()) return walkMirrorsClipped(xc, yc, rows, allMirrors, [&](Uint32* word) { *word = pen.value; });
   BlendOnce once;
-  const bool drew = walkCircleClipped(xc, yc, r, [&](Uint32* word) { once.put(word); });
+  const bool drew = walkMirrorsClipped(xc, yc, rows, allMirrors, [&](Uint32* word) { once.put(word); });
   once.blend(pen);
   return drew;
 }

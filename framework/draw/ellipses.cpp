@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "framework/draw/detail/clipped_rows.h"
 #include "framework/draw/shapes.h"
@@ -183,6 +184,26 @@ bool walkEllipse(int cx, int cy, int rx, int ry, RgbColor color, ByRows byRows, 
   return drew;
 }
 
+// The fill's half-width of every screen row, -1 where it has none.
+std::vector<Wide> fillHalfWidths(int cy, int rx, int ry) {
+  std::vector<Wide> widths(static_cast<std::size_t>(screenHeight), -1);
+  auto record = [&](Wide y, Wide halfWidth) {
+    if (y >= 0 && y < screenHeight) widths[static_cast<std::size_t>(y)] = halfWidth;
+  };
+  if (!walkable(rx, ry)) {
+    visitRows(cy, rx, ry, [&](Wide y, Wide halfWidth, Wide) {
+      record(y, halfWidth);
+      return true;
+    });
+  } else if (rowsReachScreen(cy, ry)) {
+    walkQuadrant(rx, ry, [&](Wide dy, Wide, Wide to) {
+      record(cy + dy, to);
+      record(cy - dy, to);
+    });
+  }
+  return widths;
+}
+
 }  // namespace
 
 bool fillEllipse(int cx, int cy, int rx, int ry, RgbColor color) {
@@ -198,4 +219,26 @@ bool drawEllipse(int cx, int cy, int rx, int ry, RgbColor color) {
     const bool left = fillRowClipped(y, cx - to, cx - from, pen);
     return fillRowClipped(y, cx + from, cx + to, pen) || left;
   });
+}
+
+bool drawEllipseRing(int cx, int cy, int rx, int ry, int thickness, RgbColor color) {
+  if (!screenReady() || rx < 0 || ry < 0 || thickness <= 0) return false;
+  const std::vector<Wide> outer = fillHalfWidths(cy, rx, ry);
+  const Wide innerRx = Wide{rx} - thickness, innerRy = Wide{ry} - thickness;
+  const std::vector<Wide> inner = innerRx >= 0 && innerRy >= 0
+                                      ? fillHalfWidths(cy, static_cast<int>(innerRx), static_cast<int>(innerRy))
+                                      : std::vector<Wide>(outer.size(), -1);
+  const Pen pen = screenPen(color);
+  bool drew = false;
+  for (int y = 0; y < screenHeight; ++y) {
+    const Wide out = outer[static_cast<std::size_t>(y)], in = inner[static_cast<std::size_t>(y)];
+    if (out < 0) continue;
+    if (in < 0) {
+      drew |= fillRowClipped(y, cx - out, cx + out, pen);
+      continue;
+    }
+    const bool left = fillRowClipped(y, cx - out, cx - in - 1, pen);
+    drew |= fillRowClipped(y, cx + in + 1, cx + out, pen) || left;
+  }
+  return drew;
 }

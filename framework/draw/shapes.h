@@ -46,6 +46,22 @@ bool fillRectClipped(int x1, int y1, int x2, int y2, RgbColor color);
 // The on-screen points of the circle drawCircle draws on a screen large enough for it.
 bool drawCircleClipped(int xc, int yc, int r, RgbColor color);
 
+// Figures with a width. Corners are given as two points (either order, both included).
+
+// The rectangle's border pixels, each once; one a pixel wide or high is its single row or column.
+bool drawRect(int x1, int y1, int x2, int y2, RgbColor color);
+// Every pixel whose centre lies within width / 2 of the segment (round caps); width <= 1:
+// drawLineClipped.
+bool drawThickLine(int x1, int y1, int x2, int y2, int width, RgbColor color);
+// The rectangle with its corners cut by drawDisk's quarter disks of the radius (clamped to
+// 0 and half the smaller side); radius 0 is fillRectClipped.
+bool fillRoundedRect(int x1, int y1, int x2, int y2, int radius, RgbColor color);
+// Its outline: the sides and drawCircle's quarter circles of the clamped radius.
+bool drawRoundedRect(int x1, int y1, int x2, int y2, int radius, RgbColor color);
+// The pixels of fillEllipse(cx, cy, rx, ry) not in fillEllipse(cx, cy, rx - thickness,
+// ry - thickness); nothing for a thickness of 0 or below.
+bool drawEllipseRing(int cx, int cy, int rx, int ry, int thickness, RgbColor color);
+
 // Mixes the colour over the screen pixel: mixColors(pixel, color, alpha); off screen: ignored.
 void setPixelBlended(int x, int y, RgbColor color, int alpha);
 

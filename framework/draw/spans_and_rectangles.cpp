@@ -48,3 +48,26 @@ bool fillRectClipped(int x1, int y1, int x2, int y2, RgbColor color) {
   for (int y = top; y <= bottom; ++y) fillRowClipped(y, x1, x2, pen);
   return true;
 }
+
+bool drawRect(int x1, int y1, int x2, int y2, RgbColor color) {
+  if (!screenReady()) return false;
+  const Wide left = std::min(x1, x2), right = std::max(x1, x2);
+  const Wide top = std::min(y1, y2), bottom = std::max(y1, y2);
+  const Pen pen = screenPen(color);
+  bool drew = false;
+  for (const Wide y : {top, bottom}) {
+    if (y >= 0 && y < screenHeight) drew |= fillRowClipped(static_cast<int>(y), left, right, pen);
+    if (bottom == top) break;
+  }
+  // The sides between the two rows, each column once.
+  for (Wide y = std::max<Wide>(top + 1, 0); y <= std::min<Wide>(bottom - 1, screenHeight - 1); ++y) {
+    for (const Wide x : {left, right}) {
+      if (x >= 0 && x < screenWidth) {
+        penPut(pen, &screenWord(static_cast<int>(x), static_cast<int>(y)));
+        drew = true;
+      }
+      if (right == left) break;
+    }
+  }
+  return drew;
+}

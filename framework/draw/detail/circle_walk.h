@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "framework/draw/detail/clipped_rows.h"
@@ -59,11 +60,86 @@ class CircleRows {
     return static_cast<Wide>(term(y)) - static_cast<Wide>(limit(x)) + 4 * x + 2;
   }
 
+  // The walk's last step: the largest x with x <= rowAt(x).
+  Wide lastStep() const {
+    Wide taken = 0;
+    Wide beyond = radius_ + 1;
+    while (beyond - taken > 1) {
+      const Wide middle = taken + (beyond - taken) / 2;
+      if (middle <= rowAt(middle)) {
+        taken = middle;
+      } else {
+        beyond = middle;
+      }
+    }
+    return taken;
+  }
+
+  // The half-width of drawDisk's row d from the centre, 0 <= d <= r, given
+  // last = lastStep(): a step x = d below its y draws the row y wide;
+  // otherwise the row is first drawn, as wide as x, at the first step
+  // whose y falls to d.
+  Wide diskHalfWidth(Wide d, Wide last) const {
+    if (d <= last && d < rowAt(d)) return rowAt(d);
+    Wide low = 0, high = std::min(d, last);  // rowAt(high) <= d
+    while (low < high) {
+      const Wide middle = low + (high - low) / 2;
+      if (rowAt(middle) <= d) {
+        high = middle;
+      } else {
+        low = middle + 1;
+      }
+    }
+    return low;
+  }
+
   Wide radius() const { return radius_; }
 
  private:
   Wide radius_;
 };
+
+// One of the eight mirror images of a step's point (x, y): (xc + sx * x,
+// yc + sy * y), or with x and y swapped, (xc + sx * y, yc + sy * x).
+struct Mirror {
+  int sx, sy;
+  bool swapped;
+};
+
+constexpr Mirror allMirrors[] = {{1, 1, false},  {-1, -1, false}, {1, 1, true},  {-1, 1, true},
+                              {1, -1, false}, {-1, 1, false},  {1, -1, true}, {-1, -1, true}};
+
+// drawCircleClipped's walk (radius 1 or more) in the given mirror images:
+// plot(word) for each of their on-screen points; true when there was one.
+template <std::size_t count, typename Plot>
+bool walkMirrorsClipped(Wide xc, Wide yc, const CircleRows& rows, const Mirror (&mirrors)[count], Plot plot) {
+  const Wide last = rows.lastStep();
+  bool drew = false;
+  for (const Mirror& mirror : mirrors) {
+    // The steps whose coordinate driven by x lies on the screen, at most a
+    // screen's width or height of them; the other coordinate is checked per step.
+    const Wide centre = mirror.swapped ? yc : xc;
+    const int sign = mirror.swapped ? mirror.sy : mirror.sx;
+    const int size = mirror.swapped ? screenHeight : screenWidth;
+    Wide first = sign > 0 ? -centre : centre - (size - 1);
+    Wide final = sign > 0 ? size - 1 - centre : centre;
+    first = std::max<Wide>(first, 0);
+    final = std::min(final, last);
+    if (first > final) continue;
+    Wide y = rows.rowAt(first);
+    for (Wide x = first; x <= final; ++x) {
+      // Within one octant y falls by at most one per step.
+      if (x > first && CircleRows::term(y) >= rows.limit(x)) --y;
+      const Wide px = mirror.swapped ? xc + mirror.sx * y : xc + mirror.sx * x;
+      const Wide py = mirror.swapped ? yc + mirror.sy * x : yc + mirror.sy * y;
+      if (onScreen(px, py)) {
+        plot(&screenWord(static_cast<int>(px), static_cast<int>(py)));
+        drew = true;
+      }
+    }
+  }
+  return drew;
+}
 
 }  // namespace framework::detail
 
