@@ -76,6 +76,12 @@ rows = [
     ("printTextScaled, 40 characters at scale 3", "printTextScaled", "SDL_FillRect per 3x3 block", "sdl_fillRectGlyphs"),
     ("drawFontText, 40 characters at 24 px, same text", "drawFontText", "TTF_RenderUTF8_Blended + SDL_BlitSurface", "ttf_renderBlit"),
     ("drawFontText, 40 characters at 24 px, new text", "drawFontTextNewText", "TTF_RenderUTF8_Blended + SDL_BlitSurface", "ttf_renderBlitNewText"),
+    ("fillRectClipped of the screen at alpha 128", "fillRectClippedScreenTranslucent", "fillRectClipped of the screen, opaque", "fillRectClippedScreen", 256000),
+    ("fillRectClipped of the screen at alpha 128", "fillRectClippedScreenTranslucent", "SDL_gfx boxRGBA at alpha 128", "gfx_boxRGBAScreenTranslucent", 256000),
+    ("drawRect", "drawRect", "SDL_gfx rectangleColor", "gfx_rectangleColor"),
+    ("fillRoundedRect, radius 12", "fillRoundedRect", "SDL_gfx roundedBoxColor", "gfx_roundedBoxColor"),
+    ("drawRoundedRect, radius 12", "drawRoundedRect", "SDL_gfx roundedRectangleColor", "gfx_roundedRectangleColor"),
+    ("drawThickLine, 9 wide", "drawThickLine", "SDL_gfx thickLineColor", "gfx_thickLineColor"),
 ]
 
 with open(sys.argv[1]) as f:
