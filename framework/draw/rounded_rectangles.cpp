@@ -80,10 +80,12 @@ bool fillRoundedRect(int x1, int y1, int x2, int y2, int radius, RgbColor color)
   const Wide last = rows.lastStep();
   bool drew = false;
   for (Wide y = std::max<Wide>(rect.top, 0); y <= std::min<Wide>(rect.bottom, screenHeight - 1); ++y) {
-    // The widest of the corner disks' rows (and the full row between them) that cover row y.
-    Wide halfWidth = y >= rect.centreTop() && y <= rect.centreBottom() ? rect.radius : -1;
-    if (y < rect.centreTop()) halfWidth = std::max(halfWidth, rows.diskHalfWidth(rect.centreTop() - y, last));
-    if (y > rect.centreBottom()) halfWidth = std::max(halfWidth, rows.diskHalfWidth(y - rect.centreBottom(), last));
+    // The widest of the corner disks' rows that cover row y (at least the full row between
+    // the centres); the top and bottom disks both cover a row when the centres cross.
+    Wide halfWidth = -1;
+    if (y <= rect.centreTop()) halfWidth = rows.diskHalfWidth(rect.centreTop() - y, last);
+    if (y >= rect.centreBottom()) halfWidth = std::max(halfWidth, rows.diskHalfWidth(y - rect.centreBottom(), last));
+    if (y > rect.centreTop() && y < rect.centreBottom()) halfWidth = rect.radius;
     const Wide from = std::min(rect.centreLeft() - halfWidth, rect.centreRight());
     const Wide to = std::max(rect.centreRight() + halfWidth, rect.centreLeft());
     drew |= fillRowClipped(static_cast<int>(y), from, to, pen);

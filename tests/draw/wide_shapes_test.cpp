@@ -60,6 +60,8 @@ TEST(WideShapes, MatchTheirDefinitionsAtEveryEdgeCornerAndNearTheIntLimits) {
       {INT_MIN, INT_MIN, INT_MAX, INT_MAX, 7}, {INT_MIN, 100, INT_MAX, 120, 11},
       {INT_MAX - 5, INT_MAX - 5, INT_MAX, INT_MAX, 3}, {INT_MIN, INT_MIN, INT_MIN + 9, INT_MIN + 9, 2},
       {-1000, 50, 2000, 60, 1},  {30, 40, 500, 300, -4},   {500, 30, 40, 380, 16},
+      // Two rows high or two columns wide: the corner centres cross.
+      {2, 19, 54, 20, 10},       {100, 50, 101, 200, 10},  {-3, 0, 3, 1, 5},
   };
   for (const Figure& figure : figures)
     for (const std::vector<int>& a : cases) expectMatches(figure, a);
