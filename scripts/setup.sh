@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 packages="g++ cmake make pkg-config libsdl1.2-dev libsdl-image1.2-dev libpng-dev"
 if [ "${1:-}" = "--tests" ]; then
   packages="$packages googletest libgtest-dev libbenchmark-dev libsdl-gfx1.2-dev \
+    libpixman-1-dev libcairo2-dev libsdl2-dev libsdl2-gfx-dev \
     imagemagick xvfb xauth xdotool x11-utils libx11-dev clang libclang-rt-14-dev"
 fi
 
