@@ -6,7 +6,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-packages="g++ cmake make pkg-config libsdl1.2-dev libsdl-image1.2-dev libpng-dev"
+packages="g++ cmake make pkg-config libsdl1.2-dev libsdl-image1.2-dev \
+  libsdl-ttf2.0-dev fonts-dejavu-core libpng-dev"
 if [ "${1:-}" = "--tests" ]; then
   packages="$packages googletest libgtest-dev libbenchmark-dev libsdl-gfx1.2-dev \
     libpixman-1-dev libcairo2-dev libsdl2-dev libsdl2-gfx-dev \
