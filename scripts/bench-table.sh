@@ -83,6 +83,10 @@ rows = [
     ("drawImage, 64x64", "drawImage", "SDL_BlitSurface, plain", "sdl_blitPlain"),
     ("drawImageKeyed, 64x64", "drawImageKeyed", "SDL_BlitSurface, SDL_SRCCOLORKEY", "sdl_blitColorKey"),
     ("drawImageBlended, 64x64", "drawImageBlended", "SDL_BlitSurface, per-pixel SDL_SRCALPHA", "sdl_blitAlpha"),
+    ("frame loop at 60 per second, wall time per frame", "frameLoop60/iterations:300/real_time", "sleep_until on a 60 Hz schedule", "sleepUntil60/iterations:300/real_time"),
+    ("printTextScaled, 40 characters at scale 3", "printTextScaled", "SDL_FillRect per 3x3 block", "sdl_fillRectGlyphs"),
+    ("drawFontText, 40 characters at 24 px, same text", "drawFontText", "TTF_RenderUTF8_Blended + SDL_BlitSurface", "ttf_renderBlit"),
+    ("drawFontText, 40 characters at 24 px, new text", "drawFontTextNewText", "TTF_RenderUTF8_Blended + SDL_BlitSurface", "ttf_renderBlitNewText"),
     ("plasma frame, setPixel per pixel", "plasmaFrameSetPixel", "words written straight into the rows", "plasmaFrameIntoRows"),
     ("setPixel, 4096 points", "setPixelAll", "SDL2_gfx pixelRGBA", "sdl2gfx_pixelRGBA"),
     ("drawHorizontalLine, 512 rows", "drawHorizontalLineAll", "SDL2_gfx hlineRGBA", "sdl2gfx_hlineRGBA"),
@@ -107,10 +111,6 @@ rows = [
         (f"drawImageBlended, {size}x{size} x {places}", f"drawImageBlended/{size}", "SDL2 blit, blend", f"sdl2BlitBlend/{size}"),
     )
     if size != "1024" or not row[1].startswith("drawImageBlended")
-    ("frame loop at 60 per second, wall time per frame", "frameLoop60/iterations:300/real_time", "sleep_until on a 60 Hz schedule", "sleepUntil60/iterations:300/real_time"),
-    ("printTextScaled, 40 characters at scale 3", "printTextScaled", "SDL_FillRect per 3x3 block", "sdl_fillRectGlyphs"),
-    ("drawFontText, 40 characters at 24 px, same text", "drawFontText", "TTF_RenderUTF8_Blended + SDL_BlitSurface", "ttf_renderBlit"),
-    ("drawFontText, 40 characters at 24 px, new text", "drawFontTextNewText", "TTF_RenderUTF8_Blended + SDL_BlitSurface", "ttf_renderBlitNewText"),
 ]
 
 with open(sys.argv[1]) as f:
