@@ -104,6 +104,13 @@ void DecodedImage::decode(const Format& format, std::int64_t pixelLimit) {
   problem_ = readDeclaredSize(bytes_, format.name, &size);
   if (problem_.empty()) problem_ = checkSize(size.width, size.height, pixelLimit);
   if (!problem_.empty()) return;
+  // SDL_image honours a TGA's bottom-first or top-first row order (descriptor
+  // bit 5) but refuses rows stored right to left (bit 4): those are decoded as
+  // left to right and read back mirrored.
+  if (&format == &tga) {
+    mirrored_ = (bytes_[17] & 0x10) != 0;
+    bytes_[17] &= ~0x10;
+  }
   decoded_ = format.load(memory_);
   if (decoded_ == nullptr) problem_ = decodeFailure(format.name);
   surface_ = decoded_;
@@ -111,10 +118,6 @@ void DecodedImage::decode(const Format& format, std::int64_t pixelLimit) {
   // bytes but labels them red and green, with a colour key of its own.
   greyAlpha_ = decoded_ != nullptr && std::strcmp(format.name, "PNG") == 0 &&
                decoded_->format->BitsPerPixel == 16 && decoded_->format->palette == nullptr;
-  // A TGA file stores its bottom row first unless bit 5 of its descriptor byte says the top
-  // comes first. SDL_image 1.2 always puts the first stored row on top, so the usual,
-  // bottom-first files come out upside down; their rows are read back the other way round.
-  upsideDown_ = &format == &tga && (bytes_[17] & 0x20) == 0;
 }
 
 void DecodedImage::decodeBitmap(std::int64_t pixelLimit) {
@@ -148,8 +151,8 @@ DecodedImage::~DecodedImage() {
 std::uint32_t DecodedImage::pixel(int x, int y) const {
   const SDL_PixelFormat* format = surface_->format;
   const int bytesPerPixel = format->BytesPerPixel;
-  const int row = upsideDown_ ? surface_->h - 1 - y : y;
-  const Uint8* bytes = surfaceRowBytes(surface_, row) + static_cast<std::ptrdiff_t>(x) * bytesPerPixel;
+  const int column = mirrored_ ? surface_->w - 1 - x : x;
+  const Uint8* bytes = surfaceRowBytes(surface_, y) + static_cast<std::ptrdiff_t>(column) * bytesPerPixel;
   Uint32 value = 0;
   for (int k = 0; k < bytesPerPixel && k < 4; ++k) value |= static_cast<Uint32>(bytes[k]) << (8 * k);
   if (greyAlpha_) {

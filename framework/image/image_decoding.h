@@ -48,7 +48,7 @@ class DecodedImage {
   SDL_Surface* decoded_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // decoded_, or its pixels seen in the format the header declares
   bool greyAlpha_ = false;          // 16-bit words of grey (low byte) and alpha, which no mask describes
-  bool upsideDown_ = false;         // Rows decoded bottom first (TGA, see decode)
+  bool mirrored_ = false;           // Rows decoded right to left (TGA, see decode)
   std::string problem_;
 };
 

@@ -178,10 +178,30 @@ std::string pnmSize(const Bytes& b, DeclaredSize* size) {
   return "";
 }
 
+// The pixel data must all be in the file: SDL_image reads a short file on
+// without noticing, and leaves the rest of its surface unwritten.
 std::string tgaSize(const Bytes& b, DeclaredSize* size) {
   if (b.size() < 18) return "the file ends inside the TGA header";
   size->width = littleEndian(b, 12, 2);
   size->height = littleEndian(b, 14, 2);
+  const std::size_t mapBytes = b[1] != 0 ? littleEndian(b, 5, 2) * ((b[7] + 7u) / 8) : 0;
+  const std::size_t pixelBytes = (b[16] + 7u) / 8;
+  std::size_t at = 18 + b[0] + mapBytes;
+  if (at > b.size()) return "the file ends inside the TGA's colour map";
+  const std::uint64_t pixels = static_cast<std::uint64_t>(size->width) * size->height;
+  if ((b[2] & 8) == 0) {
+    if ((b.size() - at) / (pixelBytes > 0 ? pixelBytes : 1) < pixels) return "the file ends before the TGA's pixels do";
+    return "";
+  }
+  // Run-length packets: a count byte, then one pixel to repeat (top bit set) or that many pixels.
+  for (std::uint64_t done = 0; done < pixels; ++at) {
+    if (at >= b.size()) return "the file ends before the TGA's pixels do";
+    const std::size_t count = (b[at] & 0x7Fu) + 1;
+    const std::size_t stored = (b[at] & 0x80) != 0 ? 1 : count;
+    if (b.size() - at - 1 < stored * pixelBytes) return "the file ends before the TGA's pixels do";
+    at += stored * pixelBytes;
+    done += count;
+  }
   return "";
 }
 
