@@ -1,10 +1,11 @@
-# The libraries the framework links: SDL 1.2, SDL_image 1.2 (decoding) and libpng (PNG
-# screenshots). The build includes this file, and so does the installed package's config, so
+# The libraries the framework links: SDL 1.2, SDL_image 1.2 (decoding), libpng (PNG
+# screenshots, 16-bit keyed PNGs) and giflib (GIF). The build includes this file, and so does the installed package's config, so
 # that a consumer finds the same libraries the framework's usage requirements name.
 # FindSDL_image gives variables only; the imported target SDL_image::SDL_image is made here.
 find_package(SDL REQUIRED)
 find_package(SDL_image REQUIRED)
 find_package(PNG REQUIRED)
+find_package(GIF REQUIRED)
 if(NOT TARGET SDL_image::SDL_image)
   add_library(SDL_image::SDL_image UNKNOWN IMPORTED)
   set_target_properties(SDL_image::SDL_image PROPERTIES

@@ -85,7 +85,13 @@ void expectImageLoadedOrRefused(const HostileBmp& file, int width, int height) {
   paintFallbackPixels(pattern.data(), width, height);
   const int result = loadImagePixels(file.name.c_str(), pixels.data(), width, height);
   int imageWidth = 0, imageHeight = 0;
-  ASSERT_EQ(result != 0, imageSize(file.name.c_str(), &imageWidth, &imageHeight));
+  // imageSize reads the header only: it may pass a file whose pixels then fail to
+  // decode, never refuse one that loads; a refused file keeps the pattern everywhere.
+  const bool sized = imageSize(file.name.c_str(), &imageWidth, &imageHeight);
+  if (result != 0) {
+    ASSERT_TRUE(sized);
+  }
+  if (result == 0) imageWidth = imageHeight = 0;
   if (file.outcome == Outcome::loads) {
     ASSERT_NE(result, 0) << imageError();
     EXPECT_EQ(imageWidth, file.layout.width);
