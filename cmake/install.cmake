@@ -9,9 +9,35 @@ set(FRAMEWORK_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 # The target's include directory for installs is <prefix>/include (framework/CMakeLists.txt).
 install(TARGETS framework EXPORT frameworkTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/framework
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-  FILES_MATCHING PATTERN "*.h")
+# The public headers only: the internal ones in the rooms' detail/ folders stay out.
+set(FRAMEWORK_PUBLIC_HEADERS
+  framework.h
+  camera/camera.h
+  color/blending.h
+  color/color.h
+  color/conversion.h
+  display/display.h
+  display/frame_loop.h
+  display/input.h
+  display/scaled_screen.h
+  draw/draw.h
+  draw/shapes.h
+  image/bitmap.h
+  image/image.h
+  math/matrix3x3.h
+  math/rotation.h
+  math/vector3d.h
+  text/glyph_table.h
+  text/numbers.h
+  text/text.h
+  text/text_input.h
+  text/typed_keys.h
+)
+foreach(header IN LISTS FRAMEWORK_PUBLIC_HEADERS)
+  get_filename_component(headerDir ${header} DIRECTORY)
+  install(FILES ${PROJECT_SOURCE_DIR}/framework/${header}
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/framework/${headerDir})
+endforeach()
 
 # The package: the exported target, a config file that first finds the libraries the target's
 # usage requirements name (SDL::SDL, SDL_image::SDL_image, PNG::PNG, GIF::GIF; cmake/dependencies.cmake),

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <limits>
 
-#include "framework/color/fields.h"
+#include "framework/color/detail/fields.h"
 
 // Ends the run as a crash, naming the property that failed.
 inline void require(bool holds, const char* property) {
@@ -74,7 +74,7 @@ inline RgbColor consumeColor(FuzzedDataProvider& input) {
   const std::int32_t r = consumeInt(input, 300);
   const std::int32_t g = consumeInt(input, 300);
   const std::int32_t b = consumeInt(input, 300);
-  return withFields<RgbColor>(r, g, b);
+  return framework::detail::withFields<RgbColor>(r, g, b);
 }
 
 #endif

@@ -1,10 +1,10 @@
 #include <cstddef>
 #include <cstring>
 
-#include "framework/display/surface.h"
+#include "framework/display/detail/surface.h"
 #include "framework/image/detail/own_decoders.h"
 
-namespace image_detail {
+namespace framework::detail {
 
 SDL_Surface* newArgbSurface(int width, int height) {
   SDL_Surface* surface =
@@ -32,4 +32,4 @@ SDL_Surface* cmykToArgb(const SDL_Surface* cmyk, bool inverted) {
   return argb;
 }
 
-}  // namespace image_detail
+}  // namespace framework::detail

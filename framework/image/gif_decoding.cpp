@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "framework/display/surface.h"
+#include "framework/display/detail/surface.h"
 #include "framework/image/detail/own_decoders.h"
 
-namespace image_detail {
+namespace framework::detail {
 namespace {
 
 struct Reader {
@@ -117,4 +117,4 @@ SDL_Surface* decodeGif(const std::vector<std::uint8_t>& bytes, std::string* prob
   return screen;
 }
 
-}  // namespace image_detail
+}  // namespace framework::detail

@@ -1,4 +1,4 @@
-#include "framework/image/image_decoding.h"
+#include "framework/image/detail/image_decoding.h"
 
 #include <SDL_image.h>
 
@@ -6,9 +6,12 @@
 #include <cstddef>
 #include <cstring>
 
-#include "framework/display/surface.h"
-#include "framework/image/bitmap_header.h"
+#include "framework/display/detail/surface.h"
+#include "framework/image/detail/bitmap_header.h"
+#include "framework/image/detail/image_header.h"
 #include "framework/image/detail/own_decoders.h"
+
+namespace framework::detail {
 
 namespace {
 
@@ -34,13 +37,13 @@ bool isPnm(const std::vector<std::uint8_t>& b) { return b.size() >= 2 && b[0] ==
 const Format formats[] = {
     {"PNG", isPng, IMG_LoadPNG_RW, nullptr},
     {"JPEG", isJpeg, IMG_LoadJPG_RW, nullptr},
-    {"GIF", isGif, nullptr, image_detail::decodeGif},
-    {"PCX", isPcx, nullptr, image_detail::decodePcx},
+    {"GIF", isGif, nullptr, decodeGif},
+    {"PCX", isPcx, nullptr, decodePcx},
     {"PNM", isPnm, IMG_LoadPNM_RW, nullptr},
 };
 // TGA files have no signature: they are read only when the type says so.
 const Format tga = {"TGA", nullptr, IMG_LoadTGA_RW, nullptr};
-const Format keyedPng = {"PNG", nullptr, nullptr, image_detail::decodeKeyedPng};
+const Format keyedPng = {"PNG", nullptr, nullptr, decodeKeyedPng};
 
 // The whole stream, from its start, into bytes; files of 1 GB and more are
 // refused (the decoders read through an int-sized memory stream).
@@ -143,7 +146,7 @@ void DecodedImage::decode(const Format& format, std::int64_t pixelLimit, Reading
 // SDL_image hands over a CMYK or YCCK JPEG's four channels as they are (libjpeg turns YCCK
 // into CMYK), labelled as colours and alpha.
 void DecodedImage::convertCmyk() {
-  surface_ = image_detail::cmykToArgb(decoded_, size_.adobeJpeg);
+  surface_ = cmykToArgb(decoded_, size_.adobeJpeg);
   if (surface_ == nullptr) problem_ = std::string("out of memory: ") + SDL_GetError();
 }
 
@@ -210,3 +213,5 @@ std::string extensionOf(const char* fileName) {
   if (dot == nullptr || (slash != nullptr && slash > dot)) return "";
   return dot + 1;
 }
+
+}  // namespace framework::detail

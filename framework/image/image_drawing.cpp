@@ -7,9 +7,11 @@
 #include <emmintrin.h>
 #endif
 
-#include "framework/display/surface.h"
-#include "framework/display/transpose.h"
+#include "framework/display/detail/surface.h"
+#include "framework/display/detail/transpose.h"
 #include "framework/image/image.h"
+
+using namespace framework::detail;
 
 namespace {
 

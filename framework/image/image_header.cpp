@@ -1,8 +1,10 @@
-#include "framework/image/image_header.h"
+#include "framework/image/detail/image_header.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+
+namespace framework::detail {
 
 namespace {
 
@@ -268,3 +270,5 @@ std::string readDeclaredSize(const Bytes& bytes, const char* format, DeclaredSiz
   if (name == "PNM") return pnmSize(bytes, size);
   return tgaSize(bytes, size);
 }
+
+}  // namespace framework::detail

@@ -7,10 +7,10 @@
 #include <csetjmp>
 #include <cstring>
 
-#include "framework/display/surface.h"
+#include "framework/display/detail/surface.h"
 #include "framework/image/detail/own_decoders.h"
 
-namespace image_detail {
+namespace framework::detail {
 namespace {
 
 struct Reader {
@@ -90,4 +90,4 @@ SDL_Surface* decodeKeyedPng(const std::vector<std::uint8_t>& bytes, std::string*
   return surface;
 }
 
-}  // namespace image_detail
+}  // namespace framework::detail

@@ -4,10 +4,10 @@
 // format is small: a 128-byte header, then per row each plane's line of bytes as runs (a
 // byte of 0xC0 + count before the byte repeated, any other byte for itself); a 256-colour
 // palette ends the file.
-#include "framework/display/surface.h"
+#include "framework/display/detail/surface.h"
 #include "framework/image/detail/own_decoders.h"
 
-namespace image_detail {
+namespace framework::detail {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -96,4 +96,4 @@ SDL_Surface* decodePcx(const Bytes& bytes, std::string* problem) {
   return surface;
 }
 
-}  // namespace image_detail
+}  // namespace framework::detail

@@ -5,14 +5,14 @@
 #include "framework/color/color.h"
 
 // Draws glyph code with its top-left pixel at (x, y); the background only when asked.
-void drawGlyph(unsigned char code, int x, int y, RgbColor foreground, bool withBackground,
-               RgbColor background);
+void drawGlyph(unsigned char code, int x, int y, RgbColor foreground, bool withBackground = false,
+               RgbColor background = RgbColor());
 // Draws one glyph like drawGlyph and returns 1.
-int printChar(unsigned char code, int x, int y, RgbColor foreground, bool withBackground,
-              RgbColor background);
+int printChar(unsigned char code, int x, int y, RgbColor foreground, bool withBackground = false,
+              RgbColor background = RgbColor());
 // Draws text cell by cell with wrapping, padded to minLength cells; returns the text cursor
 // code (x * screenHeight + y) of the position after the last cell.
-int printText(const char* text, int x, int y, RgbColor foreground, bool withBackground,
-              RgbColor background, int minLength);
+int printText(const char* text, int x, int y, RgbColor foreground, bool withBackground = false,
+              RgbColor background = RgbColor(), int minLength = 0);
 
 #endif

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace image_detail {
+namespace framework::detail {
 
 // A surface of width x height words, all 0 (transparent black); null when out of memory.
 SDL_Surface* newArgbSurface(int width, int height);
@@ -25,6 +25,6 @@ SDL_Surface* decodeKeyedPng(const std::vector<std::uint8_t>& bytes, std::string*
 // ink, as files with Adobe's marker store them.
 SDL_Surface* cmykToArgb(const SDL_Surface* cmyk, bool inverted);
 
-}  // namespace image_detail
+}  // namespace framework::detail
 
 #endif
