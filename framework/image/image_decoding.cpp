@@ -136,6 +136,11 @@ void DecodedImage::decode(const Format& format, std::int64_t pixelLimit, Reading
     problem_ = decodeFailure(format.name);
     return;
   }
+  // imageSize reports the header's size, so a file SDL_image reads as another size is refused.
+  if (decoded_->w != size_.width || decoded_->h != size_.height) {
+    problem_ = std::string("a ") + format.name + " header that SDL_image reads as another size";
+    return;
+  }
   // SDL_image expands a grey PNG with a transparent grey into grey and alpha
   // bytes but labels them red and green, with a colour key of its own.
   greyAlpha_ = std::strcmp(format.name, "PNG") == 0 && decoded_->format->BitsPerPixel == 16 &&

@@ -245,6 +245,8 @@ TEST(LoadPnm, AsciiSamplesMustAllBeThere) {
       {"bits_short.pbm", "P1\n3 2\n01011\n", "the file ends before the PNM's pixels do"},
       {"letters.pgm", "P2\n2 1\n255\n7 x\n", "a PNM with a sample that is no number"},
       {"binary_short.ppm", "P6\n2 1\n255\nabcde", "the file ends before the PNM's pixels do"},
+      // A comment right after a number: SDL_image reads another height than the definition.
+      {"comment_after_number.pgm", "P2\n1#010\n1 255 7\n", "a PNM header that SDL_image reads as another size"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
