@@ -127,6 +127,7 @@ void framework::detail::openScreenAtScale(int width, int height, int scale, bool
   std::atexit(SDL_Quit);
   const Uint32 flags = fullscreen ? SDL_FULLSCREEN : windowFlags;
   SDL_Surface* window = SDL_SetVideoMode(width * scale, height * scale, 32, flags);
+  if (window != nullptr) copyToPage(window);  // The browser's first lock copies the page in
   screenSurface = screenForWindow(window, scale);
   if (screenSurface == nullptr) {
     std::printf("Unable to set video: %s\n", SDL_GetError());
