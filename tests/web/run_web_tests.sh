@@ -24,7 +24,8 @@ cleanup() {
   if [ -n "$chrome" ]; then kill "$chrome" 2>/dev/null || true; fi
   if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; fi
   wait 2>/dev/null || true
-  rm -rf "$work"
+  # Chromium's helper processes may still write into the profile for a moment.
+  rm -rf "$work" 2>/dev/null || { sleep 2; rm -rf "$work" 2>/dev/null; } || true
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
