@@ -207,7 +207,9 @@ std::uint32_t DecodedImage::pixel(int x, int y) const {
     b = channel(value, format->Bmask);
     a = format->Amask != 0 ? channel(value, format->Amask) : 255;
   }
+#ifndef __EMSCRIPTEN__  // The browser build's decoders give alpha, never a colour key
   if ((surface_->flags & SDL_SRCCOLORKEY) != 0 && value == format->colorkey) a = 0;
+#endif
   return a << 24 | r << 16 | g << 8 | b;
 }
 
