@@ -110,7 +110,7 @@ rows = [
         (f"drawImageBlended, {size}x{size} x {places}", f"drawImageBlended/{size}", "pixman OVER, straight (a8 mask)", f"pixmanOverStraight/{size}"),
         (f"drawImageBlended, {size}x{size} x {places}", f"drawImageBlended/{size}", "SDL2 blit, blend", f"sdl2BlitBlend/{size}"),
     )
-    if size != "1024" or not row[1].startswith("drawImageBlended")
+    if size != "1024" or not (row[1].startswith("drawImageBlended") or row[3].startswith("sdl2"))
 ]
 
 with open(sys.argv[1]) as f:
