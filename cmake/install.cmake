@@ -14,7 +14,8 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/framework
   FILES_MATCHING PATTERN "*.h")
 
 # The package: the exported target, a config file that first finds the libraries the target's
-# usage requirements name (SDL::SDL, SDL_image::SDL_image, PNG::PNG; cmake/dependencies.cmake),
+# usage requirements name (SDL::SDL, SDL_image::SDL_image, PNG::PNG, SDL_mixer::SDL_mixer and
+# the pkg-config targets of the sound decoders; cmake/dependencies.cmake),
 # and a version file.
 install(EXPORT frameworkTargets
   NAMESPACE framework::
@@ -45,7 +46,7 @@ includedir=${prefix}/@CMAKE_INSTALL_INCLUDEDIR@
 Name: framework
 Description: Pixel-graphics framework on SDL 1.2
 Version: @PROJECT_VERSION@
-Requires: sdl SDL_image libpng
+Requires: sdl SDL_image libpng SDL_mixer flac vorbisfile samplerate
 Cflags: -I${includedir}
 Libs: -L${libdir} -lframework -lm
 ]])

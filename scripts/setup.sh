@@ -6,10 +6,11 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-packages="g++ cmake make pkg-config libsdl1.2-dev libsdl-image1.2-dev libpng-dev"
+packages="g++ cmake make pkg-config libsdl1.2-dev libsdl-image1.2-dev libpng-dev \
+  libsdl-mixer1.2-dev libflac-dev libvorbis-dev libsamplerate0-dev"
 if [ "${1:-}" = "--tests" ]; then
   packages="$packages googletest libgtest-dev libbenchmark-dev libsdl-gfx1.2-dev \
-    imagemagick xvfb xauth xdotool x11-utils libx11-dev clang libclang-rt-14-dev"
+    imagemagick xvfb xauth xdotool x11-utils libx11-dev clang libclang-rt-14-dev vorbis-tools"
 fi
 
 missing=""
