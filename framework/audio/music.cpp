@@ -17,11 +17,24 @@ namespace {
 
 Mix_Music* music = nullptr;
 
-// SDL_mixer 1.2 plays music `loops` times for loops >= 1 (both 0 and 1 play it once), so one
-// extra repetition is asked for as 2 plays.
-int mixerLoops(int loops) {
-  if (loops < 0) return -1;
-  return loops == 0 ? 0 : loops + 1;
+// SDL_mixer 1.2 plays music loops + 1 times for loops >= 2 and for -1 forever, but turns 1 into
+// 0 (one play). So one extra repetition is asked for as one play that restarts itself once: the
+// finished hook runs on the mixer's thread where the stream ends, and a restart from there goes
+// on in the same buffer without a gap. Halting the music runs the hook too, so every halt first
+// clears the restart. Written with the audio locked.
+int restartsLeft = 0;
+
+void restartOnce() {
+  if (restartsLeft == 0 || music == nullptr) return;
+  --restartsLeft;
+  Mix_PlayMusic(music, 0);
+}
+
+void haltMusic() {
+  SDL_LockAudio();
+  restartsLeft = 0;
+  SDL_UnlockAudio();
+  Mix_HaltMusic();
 }
 
 }  // namespace
@@ -30,7 +43,7 @@ namespace audio_detail {
 
 void freeMusic() {
   if (music == nullptr) return;
-  Mix_HaltMusic();
+  haltMusic();
   Mix_FreeMusic(music);
   music = nullptr;
 }
@@ -54,7 +67,12 @@ bool playMusic(const char* fileName, int loops) {
     setFileError(fileName, std::string("SDL_mixer cannot stream it: ") + Mix_GetError());
     return false;
   }
-  if (Mix_PlayMusic(music, mixerLoops(loops)) != 0) {
+  Mix_HookMusicFinished(restartOnce);
+  SDL_LockAudio();
+  restartsLeft = loops == 1 ? 1 : 0;
+  const int played = Mix_PlayMusic(music, loops == 1 ? 0 : std::max(loops, -1));
+  SDL_UnlockAudio();
+  if (played != 0) {
     setFileError(fileName, std::string("SDL_mixer cannot play it: ") + Mix_GetError());
     freeMusic();
     return false;
@@ -64,7 +82,7 @@ bool playMusic(const char* fileName, int loops) {
 }
 
 void stopMusic() {
-  if (mixerOpen()) Mix_HaltMusic();
+  if (mixerOpen()) haltMusic();
 }
 
 void pauseMusic() {
