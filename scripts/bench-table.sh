@@ -72,6 +72,7 @@ rows = [
     ("drawImage, 64x64", "drawImage", "SDL_BlitSurface, plain", "sdl_blitPlain"),
     ("drawImageKeyed, 64x64", "drawImageKeyed", "SDL_BlitSurface, SDL_SRCCOLORKEY", "sdl_blitColorKey"),
     ("drawImageBlended, 64x64", "drawImageBlended", "SDL_BlitSurface, per-pixel SDL_SRCALPHA", "sdl_blitAlpha"),
+    ("mixing 1 s of output, 16 sounds playing", "mixSecond16Sounds/manual_time", "SDL_MixAudio of 16 s into 1 s", "sdl_mixAudio16"),
 ]
 
 with open(sys.argv[1]) as f:
