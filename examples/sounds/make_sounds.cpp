@@ -59,8 +59,8 @@ std::vector<std::int16_t> music() {
   const int chord[4] = {0, 4, 7, 12};
   std::vector<std::int16_t> samples;
   for (int i = 0; i < 8 * beat; ++i) {
-    const int b = i / beat, step = (i % beat) / (beat / 4);
-    const double inBeat = static_cast<double>(i % beat) / beat, inStep = (i % (beat / 4)) / (beat / 4.0);
+    const int b = i / beat, step = (i % beat) * 4 / beat;
+    const double inBeat = static_cast<double>(i % beat) / beat, inStep = static_cast<double>((i % beat) * 4 % beat) / beat;
     auto triangle = [&](double hz) {
       const double phase = std::fmod(hz * i / rate, 1.0);
       return phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;

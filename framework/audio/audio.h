@@ -17,9 +17,9 @@
 
 // Opening: the mixer and why the last call failed.
 
-bool openAudio();            // Opens 44100 Hz signed 16-bit stereo with 16 channels; false, with a reason, without a device
-void closeAudio();           // Stops everything and frees every sound and the music; safe to call twice
-const char* audioError();    // Why the last failing call failed, naming the file where there is one; empty after a success
+bool openAudio();           // Opens 44100 Hz signed 16-bit stereo, 16 channels; false and a reason without a device
+void closeAudio();          // Stops everything and frees every sound and the music; safe to call twice
+const char* audioError();   // Why the last failing call failed, naming any file; empty after a success
 
 // Sounds: short, held in memory, each played on one of the 16 channels. Every sound plays at
 // its own speed whatever its rate (resampled to the mixer's rate).
@@ -35,23 +35,24 @@ enum class Waveform { square, triangle, sawtooth, sine, noise };
 // A tone gliding linearly from startHz to endHz (1-20000) over round(seconds x 44100) frames
 // (at most 60 s), peak volume x 32767 (volume 0-1), faded in and out over 5 ms; a number or 0.
 int makeTone(Waveform wave, double startHz, double endHz, double seconds, double volume);
-void freeSound(int sound);   // Stops the sound where it plays and frees it; unknown numbers are ignored
+void freeSound(int sound);  // Stops the sound where it plays and frees it; unknown numbers are ignored
 
-// Plays a sound on a free channel, volume 0-1, pan -1 (left only) to 1 (right only), loops extra
-// repetitions (-1: until stopped); the channel 0-15, or -1 when nothing plays.
+// Plays a sound on a free channel, volume 0-1 (round(volume x 128) of SDL_mixer's 128), pan -1
+// (left only) through 0 (both at full) to 1 (right only), loops extra repetitions (-1: until
+// stopped); the channel 0-15, or -1 when nothing plays (an unknown sound, every channel busy).
 int playSound(int sound, double volume = 1, double pan = 0, int loops = 0);
-bool soundPlaying(int channel);   // True while the channel plays
-void stopSound(int channel);      // Stops the channel; other numbers are ignored
-void stopAllSounds();             // Stops every channel
+bool soundPlaying(int channel);     // True while the channel plays
+void stopSound(int channel);        // Stops the channel; numbers outside 0-15 are ignored
+void stopAllSounds();               // Stops every channel
 
 // Music: one file streamed from disk at a time (OGG Vorbis, MP3, FLAC, WAV, MOD, XM, S3M, IT).
 
 // Plays the file, replacing the music before, loops extra repetitions (0 once, -1 forever); false and a reason.
 bool playMusic(const char* fileName, int loops = -1);
-void stopMusic();                      // Stops the music
-void pauseMusic();                     // Pauses the music where it is
-void resumeMusic();                    // Resumes paused music
-bool musicPlaying();                   // True while music plays, paused or not
-void setMusicVolume(double volume);    // The music's volume, 0-1
+void stopMusic();                   // Stops the music
+void pauseMusic();                  // Pauses the music where it is
+void resumeMusic();                 // Resumes paused music
+bool musicPlaying();                // True while music plays, paused or not
+void setMusicVolume(double volume); // The music's volume, 0-1 (round(volume x 128) of SDL_mixer's 128)
 
 #endif

@@ -69,6 +69,7 @@ TEST_F(MusicOutput, PausingSilencesItUntilResumed) {
   ASSERT_TRUE(playMusic(file.c_str(), -1));
   soundOfFrames(4000);
   pauseMusic();
+  EXPECT_TRUE(musicPlaying());
   const Samples paused = afterMoreFrames(8192);
   EXPECT_EQ(peak(Samples(paused.end() - 2 * 4096, paused.end())), 0);
   resumeMusic();
