@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/shapes.h"
-#include "framework/display/surface.h"
+#include "framework/display/detail/surface.h"
 #include "framework/framework.h"
+
+using namespace framework::detail;
 
 namespace {
 

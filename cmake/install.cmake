@@ -9,13 +9,41 @@ set(FRAMEWORK_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 # The target's include directory for installs is <prefix>/include (framework/CMakeLists.txt).
 install(TARGETS framework EXPORT frameworkTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/framework
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
-  FILES_MATCHING PATTERN "*.h")
+# The public headers only: the internal ones in the rooms' detail/ folders stay out.
+set(FRAMEWORK_PUBLIC_HEADERS
+  framework.h
+  audio/audio.h
+  camera/camera.h
+  color/blending.h
+  color/color.h
+  color/conversion.h
+  display/display.h
+  display/frame_loop.h
+  display/input.h
+  display/scaled_screen.h
+  draw/draw.h
+  draw/shapes.h
+  image/bitmap.h
+  image/image.h
+  math/matrix3x3.h
+  math/rotation.h
+  math/vector3d.h
+  text/font.h
+  text/glyph_table.h
+  text/numbers.h
+  text/text.h
+  text/text_input.h
+  text/typed_keys.h
+)
+foreach(header IN LISTS FRAMEWORK_PUBLIC_HEADERS)
+  get_filename_component(headerDir ${header} DIRECTORY)
+  install(FILES ${PROJECT_SOURCE_DIR}/framework/${header}
+    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/framework/${headerDir})
+endforeach()
 
 # The package: the exported target, a config file that first finds the libraries the target's
-# usage requirements name (SDL::SDL, SDL_image::SDL_image, PNG::PNG, SDL_mixer::SDL_mixer and
-# the pkg-config targets of the sound decoders; cmake/dependencies.cmake),
+# usage requirements name (SDL::SDL, SDL_image::SDL_image, SDL_ttf::SDL_ttf, PNG::PNG,
+# SDL_mixer::SDL_mixer and the pkg-config targets of the sound decoders; cmake/dependencies.cmake),
 # and a version file.
 install(EXPORT frameworkTargets
   NAMESPACE framework::
@@ -46,7 +74,7 @@ includedir=${prefix}/@CMAKE_INSTALL_INCLUDEDIR@
 Name: framework
 Description: Pixel-graphics framework on SDL 1.2
 Version: @PROJECT_VERSION@
-Requires: sdl SDL_image libpng SDL_mixer flac vorbisfile samplerate
+Requires: sdl SDL_image SDL_ttf libpng SDL_mixer flac vorbisfile samplerate
 Cflags: -I${includedir}
 Libs: -L${libdir} -lframework -lm
 ]])

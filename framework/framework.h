@@ -7,12 +7,14 @@
 //   color    colour records and arithmetic, RGB/HSL/HSV conversion, blending
 //   image    BMP and image loading (PNG, JPEG, GIF, ...) into pixel or colour arrays,
 //            image drawing opaque, keyed or blended
-//   text     8x8 glyph table, text and number printing, typed keys, blocking input
+//   text     8x8 glyph table, text and number printing, scaled and measured text, typed keys,
+//            blocking input; TrueType fonts
 //   math     three-component vectors, 3x3 matrices, rotation and angle helpers
 //   camera   a viewpoint that projects world points onto the screen
 //   audio    sounds from files, samples and tones, played on 16 channels; streamed music
 //
-// Depends on SDL 1.2, SDL_image 1.2, libpng, SDL_mixer 1.2, libFLAC, libvorbisfile and libsamplerate.
+// Depends on SDL 1.2, SDL_image 1.2, SDL_ttf 2.0, libpng, SDL_mixer 1.2, libFLAC, libvorbisfile
+// and libsamplerate.
 #ifndef FRAMEWORK_FRAMEWORK_H
 #define FRAMEWORK_FRAMEWORK_H
 
@@ -29,6 +31,7 @@
 #include "framework/image/image.h"
 #include "framework/text/glyph_table.h"
 #include "framework/text/text.h"
+#include "framework/text/font.h"
 #include "framework/text/numbers.h"
 #include "framework/text/typed_keys.h"
 #include "framework/text/text_input.h"

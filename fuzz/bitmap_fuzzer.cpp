@@ -14,8 +14,10 @@
 
 #include "bmp_builder.h"
 #include "framework/framework.h"
-#include "framework/image/bitmap_decoding.h"
+#include "framework/image/detail/bitmap_decoding.h"
 #include "fuzz_support.h"
+
+using namespace framework::detail;
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <limits>
 
-#include "framework/color/fields.h"
+#include "framework/color/detail/fields.h"
 
 // Ends the run as a crash, naming the property that failed.
 inline void require(bool holds, const char* property) {
@@ -68,13 +68,20 @@ inline double consumeDouble(FuzzedDataProvider& input) {
   }
 }
 
+// A text scale: mostly small (below 1 included), sometimes any int, where the blocks dwarf
+// the screen and the positions' sums leave the int range.
+inline int consumeScale(FuzzedDataProvider& input) {
+  if (input.ConsumeIntegralInRange(0, 7) != 0) return input.ConsumeIntegralInRange(-1, 12);
+  return input.ConsumeIntegral<int>();
+}
+
 // A colour whose channels are any 32-bit values.
 inline RgbColor consumeColor(FuzzedDataProvider& input) {
   // One after the other: the order in which they are taken from the input counts.
   const std::int32_t r = consumeInt(input, 300);
   const std::int32_t g = consumeInt(input, 300);
   const std::int32_t b = consumeInt(input, 300);
-  return withFields<RgbColor>(r, g, b);
+  return framework::detail::withFields<RgbColor>(r, g, b);
 }
 
 #endif

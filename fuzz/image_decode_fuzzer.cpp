@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "framework/framework.h"
-#include "framework/image/bitmap_decoding.h"
-#include "framework/image/image_decoding.h"
+#include "framework/image/detail/bitmap_decoding.h"
+#include "framework/image/detail/image_decoding.h"
 #include "fuzz_support.h"
 #include "png_reference.h"
+
+using namespace framework::detail;
 
 namespace {
 

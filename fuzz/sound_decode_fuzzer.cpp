@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace audio_detail;
+using namespace framework::detail;
 
 // Longer sounds are refused, which keeps every input fast; a few bytes of FLAC or Vorbis can
 // stand for seconds of silence.

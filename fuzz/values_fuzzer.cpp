@@ -11,6 +11,8 @@
 #include "guarded_screen.h"
 #include "tests/reference/text_reference.h"
 
+using namespace framework::detail;
+
 namespace {
 
 GuardedScreen screen;

@@ -5,7 +5,7 @@
 #include "framework/audio/audio.h"
 #include "framework/audio/detail/mixer.h"
 
-namespace audio_detail {
+namespace framework::detail {
 namespace {
 
 // One buffer for the whole run, as for imageError: a pointer handed out stays readable after
@@ -34,6 +34,6 @@ bool refusedUnopened() {
   return true;
 }
 
-}  // namespace audio_detail
+}  // namespace framework::detail
 
-const char* audioError() { return audio_detail::lastError; }
+const char* audioError() { return framework::detail::lastError; }

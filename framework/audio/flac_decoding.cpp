@@ -9,7 +9,7 @@
 
 // SDL_mixer's own FLAC loader reads only 16-bit stereo and trusts every frame's size, so FLAC
 // files are decoded here with libFLAC, which checks them, and handed on as samples.
-namespace audio_detail {
+namespace framework::detail {
 namespace {
 
 struct FlacReading {
@@ -86,4 +86,4 @@ std::string decodeFlac(const std::uint8_t* bytes, std::size_t size, DecodedSound
   return "";
 }
 
-}  // namespace audio_detail
+}  // namespace framework::detail

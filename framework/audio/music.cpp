@@ -11,7 +11,7 @@
 #include "framework/audio/detail/mixer.h"
 #include "framework/audio/detail/music_check.h"
 
-using namespace audio_detail;
+using namespace framework::detail;
 
 namespace {
 
@@ -39,7 +39,7 @@ void haltMusic() {
 
 }  // namespace
 
-namespace audio_detail {
+namespace framework::detail {
 
 void freeMusic() {
   if (music == nullptr) return;
@@ -48,7 +48,7 @@ void freeMusic() {
   music = nullptr;
 }
 
-}  // namespace audio_detail
+}  // namespace framework::detail
 
 bool playMusic(const char* fileName, int loops) {
   if (refusedUnopened()) return false;

@@ -4,7 +4,7 @@
 
 #include "framework/audio/detail/wav_header.h"
 
-namespace audio_detail {
+namespace framework::detail {
 namespace {
 
 bool startsWith(const Uint8* bytes, const char* signature) { return std::memcmp(bytes, signature, 4) == 0; }
@@ -55,4 +55,4 @@ std::string checkMusicFile(const char* fileName) {
   return problem;
 }
 
-}  // namespace audio_detail
+}  // namespace framework::detail

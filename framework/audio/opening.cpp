@@ -7,7 +7,7 @@
 #include "framework/audio/detail/audio_error.h"
 #include "framework/audio/detail/mixer.h"
 
-namespace audio_detail {
+namespace framework::detail {
 namespace {
 
 bool open = false;
@@ -22,9 +22,9 @@ constexpr int bufferFrames = 1024;
 bool mixerOpen() { return open; }
 int mixerRate() { return rate; }
 
-}  // namespace audio_detail
+}  // namespace framework::detail
 
-using namespace audio_detail;
+using namespace framework::detail;
 
 bool openAudio() {
   if (open) {

@@ -6,7 +6,7 @@
 
 // SDL 1.2 converts rates only by powers of two, so other rates are resampled with libsamplerate's
 // windowed-sinc converter.
-namespace audio_detail {
+namespace framework::detail {
 namespace {
 
 std::vector<std::int16_t> toStereo(const std::int16_t* samples, std::int64_t frames, int channels) {
@@ -45,4 +45,4 @@ std::vector<std::int16_t> toMixerSamples(const std::int16_t* samples, std::int64
   return toStereo(converted.data(), data.output_frames_gen, channels);
 }
 
-}  // namespace audio_detail
+}  // namespace framework::detail

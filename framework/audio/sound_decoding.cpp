@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace audio_detail {
+namespace framework::detail {
 
 // Each format by its signature: SDL_mixer would also take VOC and AIFF files, but converts
 // their rates only by powers of two, so only the formats decoded here are read.
@@ -17,4 +17,4 @@ std::string decodeSound(const std::uint8_t* bytes, std::size_t size, DecodedSoun
   return "not a WAV, OGG Vorbis or FLAC file";
 }
 
-}  // namespace audio_detail
+}  // namespace framework::detail

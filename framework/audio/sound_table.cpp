@@ -11,7 +11,7 @@
 #include "framework/audio/detail/resampling.h"
 #include "framework/audio/detail/sound_decoding.h"
 
-namespace audio_detail {
+namespace framework::detail {
 namespace {
 
 struct Sound {
@@ -73,4 +73,4 @@ void freeAllSounds() {
   while (!sounds.empty()) freeKeptSound(sounds.begin()->first);
 }
 
-}  // namespace audio_detail
+}  // namespace framework::detail

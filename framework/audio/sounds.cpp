@@ -11,7 +11,7 @@
 #include "framework/audio/detail/sound_decoding.h"
 #include "framework/audio/detail/sound_table.h"
 
-using namespace audio_detail;
+using namespace framework::detail;
 
 namespace {
 

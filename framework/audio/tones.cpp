@@ -8,7 +8,7 @@
 #include "framework/audio/detail/audio_error.h"
 #include "framework/audio/detail/sound_table.h"
 
-using namespace audio_detail;
+using namespace framework::detail;
 
 namespace {
 

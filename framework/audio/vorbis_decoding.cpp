@@ -8,7 +8,7 @@
 
 // SDL_mixer decodes OGG Vorbis through libvorbisfile too, but converts the rate only by powers
 // of two, so the samples are taken here at the file's own rate.
-namespace audio_detail {
+namespace framework::detail {
 namespace {
 
 struct VorbisReading {
@@ -92,4 +92,4 @@ std::string decodeVorbis(const std::uint8_t* bytes, std::size_t size, DecodedSou
   return problem;
 }
 
-}  // namespace audio_detail
+}  // namespace framework::detail

@@ -3,7 +3,7 @@
 #include "framework/audio/detail/sound_decoding.h"
 #include "framework/audio/detail/wav_header.h"
 
-namespace audio_detail {
+namespace framework::detail {
 
 // The header is checked first (wav_header.cpp); SDL then decodes PCM and both ADPCM kinds.
 std::string decodeWav(const std::uint8_t* bytes, std::size_t size, DecodedSound* sound, double longestSeconds) {
@@ -43,4 +43,4 @@ std::string decodeWav(const std::uint8_t* bytes, std::size_t size, DecodedSound*
   return problem;
 }
 
-}  // namespace audio_detail
+}  // namespace framework::detail

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace audio_detail {
+namespace framework::detail {
 namespace {
 
 constexpr int pcm = 1, msAdpcm = 2, imaAdpcm = 0x11;
@@ -152,4 +152,4 @@ std::int64_t wavFrames(const WavHeader& header) {
   return header.dataBytes / header.blockAlign * header.blockFrames;
 }
 
-}  // namespace audio_detail
+}  // namespace framework::detail

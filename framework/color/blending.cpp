@@ -1,8 +1,10 @@
 #include "framework/color/blending.h"
-#include "framework/color/fields.h"
+#include "framework/color/detail/fields.h"
 
 #include <algorithm>
 #include <cstdint>
+
+using namespace framework::detail;
 
 namespace {
 

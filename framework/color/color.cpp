@@ -1,5 +1,7 @@
 #include "framework/color/color.h"
-#include "framework/color/fields.h"
+#include "framework/color/detail/fields.h"
+
+using namespace framework::detail;
 
 namespace {
 

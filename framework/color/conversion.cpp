@@ -1,10 +1,12 @@
 #include "framework/color/conversion.h"
-#include "framework/color/fields.h"
+#include "framework/color/detail/fields.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+using namespace framework::detail;
 
 // The working values are floats, but every step is computed in double and
 // rounded to float once, when stored: each right-hand side below widens its

@@ -1,12 +1,14 @@
 #include "framework/display/display.h"
-#include "framework/display/pixel_format.h"
-#include "framework/display/surface.h"
-#include "framework/display/window.h"
+#include "framework/display/detail/pixel_format.h"
+#include "framework/display/detail/surface.h"
+#include "framework/display/detail/window.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "framework/display/transpose.h"
+#include "framework/display/detail/transpose.h"
+
+using namespace framework::detail;
 
 int screenWidth = 0;
 int screenHeight = 0;
@@ -95,7 +97,7 @@ void openScreen(int width, int height, bool fullscreen, const char* caption) {
   openScreenAtScale(width, height, 1, fullscreen, caption);
 }
 
-void openScreenAtScale(int width, int height, int scale, bool fullscreen, const char* caption) {
+void framework::detail::openScreenAtScale(int width, int height, int scale, bool fullscreen, const char* caption) {
   screenWidth = width;
   screenHeight = height;
   if (SDL_Init(SDL_INIT_VIDEO) < 0) {

@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "framework/display/display.h"
-#include "framework/display/window.h"
+#include "framework/display/detail/window.h"
+
+using namespace framework::detail;
 
 Uint8* keyState = nullptr;
 

@@ -1,8 +1,10 @@
-#include "framework/display/pixel_format.h"
+#include "framework/display/detail/pixel_format.h"
 
 #include <initializer_list>
 
 #include "framework/display/display.h"
+
+namespace framework::detail {
 
 PackedPixelFormat packedScreenFormat;
 
@@ -91,3 +93,5 @@ void learnScreenFormat() {
     packed.commonFormat = format;
   packedScreenFormat = packed;
 }
+
+}  // namespace framework::detail

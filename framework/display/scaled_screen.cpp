@@ -11,9 +11,11 @@
 #endif
 
 #include "framework/display/display.h"
-#include "framework/display/pixel_format.h"
-#include "framework/display/surface.h"
-#include "framework/display/window.h"
+#include "framework/display/detail/pixel_format.h"
+#include "framework/display/detail/surface.h"
+#include "framework/display/detail/window.h"
+
+using namespace framework::detail;
 
 namespace {
 
@@ -107,7 +109,7 @@ void openScaledScreen(int width, int height, int scale, bool fullscreen, const c
   openScreenAtScale(width, height, scale, fullscreen, caption);
 }
 
-SDL_Surface* screenForWindow(SDL_Surface* window, int scale) {
+SDL_Surface* framework::detail::screenForWindow(SDL_Surface* window, int scale) {
   // A screen opened again replaces the small surface of the one before.
   if (windowSurface != nullptr && screenSurface != windowSurface) SDL_FreeSurface(screenSurface);
   windowSurface = nullptr;
@@ -123,11 +125,11 @@ SDL_Surface* screenForWindow(SDL_Surface* window, int scale) {
   return screen;
 }
 
-int screenScale() { return windowScale; }
+int framework::detail::screenScale() { return windowScale; }
 
-bool screenIsScaled() { return windowSurface != nullptr; }
+bool framework::detail::screenIsScaled() { return windowSurface != nullptr; }
 
-void presentScaledScreen() {
+void framework::detail::presentScaledScreen() {
   const bool mustLock = SDL_MUSTLOCK(windowSurface);
   if (mustLock && SDL_LockSurface(windowSurface) < 0) return;
   scalePixels(screenSurface, windowSurface, windowScale);
@@ -135,7 +137,7 @@ void presentScaledScreen() {
   SDL_UpdateRect(windowSurface, 0, 0, 0, 0);
 }
 
-void scalePixels(const SDL_Surface* source, SDL_Surface* target, int scale) {
+void framework::detail::scalePixels(const SDL_Surface* source, SDL_Surface* target, int scale) {
   // Each row is widened once into the first of its block's rows, then copied
   // to the others, so most of the work is plain memcpy.
   if (scale < 1) return;

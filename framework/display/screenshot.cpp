@@ -12,7 +12,9 @@
 #include <unistd.h>
 
 #include "framework/display/display.h"
-#include "framework/display/surface.h"
+#include "framework/display/detail/surface.h"
+
+using namespace framework::detail;
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "framework/color/blending.h"
-#include "framework/draw/clipped_rows.h"
+#include "framework/draw/detail/clipped_rows.h"
 #include "framework/draw/shapes.h"
+
+using namespace framework::detail;
 
 // Here rather than beside setPixel: it clips like the drawing routines,
 // where setPixel wraps, and it builds on the colour room's mixing.

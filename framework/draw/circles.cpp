@@ -1,9 +1,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "framework/display/surface.h"
+#include "framework/display/detail/surface.h"
 #include "framework/draw/draw.h"
-#include "framework/draw/midpoint_walk.h"
+#include "framework/draw/detail/midpoint_walk.h"
+
+using namespace framework::detail;
 
 bool drawCircle(int xc, int yc, int r, RgbColor color) {
   // The fit test is done in 64 bits so that no centre and radius can

@@ -2,8 +2,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "framework/draw/clipped_rows.h"
+#include "framework/draw/detail/clipped_rows.h"
 #include "framework/draw/shapes.h"
+
+using namespace framework::detail;
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "framework/draw/clipped_rows.h"
-#include "framework/draw/line_walk.h"
+#include "framework/draw/detail/clipped_rows.h"
+#include "framework/draw/detail/line_walk.h"
 #include "framework/draw/shapes.h"
+
+using namespace framework::detail;
 
 namespace {
 
@@ -28,7 +30,7 @@ bool drawLineClipped(int x1, int y1, int x2, int y2, RgbColor color) {
   return drawLineClippedWord(x1, y1, x2, y2, screenPixelValue(color));
 }
 
-bool drawLineClippedWord(int x1, int y1, int x2, int y2, Uint32 value) {
+bool framework::detail::drawLineClippedWord(int x1, int y1, int x2, int y2, Uint32 value) {
   // drawLine's walk, taken whole: with den = the major difference, add = the
   // minor one and h = den / 2, step i (0 to den) plots the main coordinate
   // start + i and the minor one start + floor((h + i * add) / den). Instead of

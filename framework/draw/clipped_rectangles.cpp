@@ -1,7 +1,9 @@
 #include <algorithm>
 
-#include "framework/draw/clipped_rows.h"
+#include "framework/draw/detail/clipped_rows.h"
 #include "framework/draw/shapes.h"
+
+using namespace framework::detail;
 
 bool fillRectClipped(int x1, int y1, int x2, int y2, RgbColor color) {
   if (!screenReady()) return false;

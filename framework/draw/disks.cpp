@@ -4,7 +4,9 @@
 
 #include "framework/display/display.h"
 #include "framework/draw/draw.h"
-#include "framework/draw/midpoint_walk.h"
+#include "framework/draw/detail/midpoint_walk.h"
+
+using namespace framework::detail;
 
 namespace {
 

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "framework/draw/clipped_rows.h"
+#include "framework/draw/detail/clipped_rows.h"
 #include "framework/draw/shapes.h"
+
+using namespace framework::detail;
 
 
 namespace {

@@ -6,8 +6,10 @@
 #include <emmintrin.h>
 #endif
 
-#include "framework/draw/clipped_rows.h"
+#include "framework/draw/detail/clipped_rows.h"
 #include "framework/draw/shapes.h"
+
+using namespace framework::detail;
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "framework/display/surface.h"
+#include "framework/display/detail/surface.h"
 #include "framework/draw/draw.h"
-#include "framework/draw/line_walk.h"
+#include "framework/draw/detail/line_walk.h"
+
+using namespace framework::detail;
 
 bool drawLine(int x1, int y1, int x2, int y2, RgbColor color) {
   if (!insideScreen(x1, y1) || !insideScreen(x2, y2)) return false;

@@ -1,7 +1,9 @@
 #include <vector>
 
-#include "framework/draw/scanline_fill.h"
+#include "framework/draw/detail/scanline_fill.h"
 #include "framework/draw/shapes.h"
+
+using namespace framework::detail;
 
 bool fillPolygon(const int* xs, const int* ys, int count, RgbColor color) {
   if (!screenReady() || xs == nullptr || ys == nullptr || count < 3) return false;

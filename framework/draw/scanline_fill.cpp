@@ -1,6 +1,8 @@
-#include "framework/draw/scanline_fill.h"
+#include "framework/draw/detail/scanline_fill.h"
 
 #include <algorithm>
+
+namespace framework::detail {
 
 int addScanEdge(ScanEdge* edges, int held, int ax, int ay, int bx, int by) {
   // A horizontal edge crosses no row; the rows of the others are half open.
@@ -66,3 +68,5 @@ bool fillScanEdges(ScanEdge* edges, int count, ScanEdge** active, Uint32 value) 
   }
   return drew;
 }
+
+}  // namespace framework::detail

@@ -1,7 +1,9 @@
 #include <algorithm>
 
-#include "framework/display/surface.h"
+#include "framework/display/detail/surface.h"
 #include "framework/draw/draw.h"
+
+using namespace framework::detail;
 
 bool drawHorizontalLine(int y, int x1, int x2, RgbColor color) {
   if (x2 < x1) std::swap(x1, x2);

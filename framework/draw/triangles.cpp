@@ -1,5 +1,7 @@
-#include "framework/draw/scanline_fill.h"
+#include "framework/draw/detail/scanline_fill.h"
 #include "framework/draw/shapes.h"
+
+using namespace framework::detail;
 
 bool fillTriangle(int x1, int y1, int x2, int y2, int x3, int y3, RgbColor color) {
   if (!screenReady()) return false;

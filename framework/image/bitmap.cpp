@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/display/surface.h"
-#include "framework/image/bitmap_decoding.h"
-#include "framework/image/bitmap_header.h"
-#include "framework/image/image_error.h"
+#include "framework/display/detail/surface.h"
+#include "framework/image/detail/bitmap_decoding.h"
+#include "framework/image/detail/bitmap_header.h"
+#include "framework/image/detail/image_error.h"
+
+using namespace framework::detail;
 
 namespace {
 
@@ -115,7 +117,7 @@ Uint32 changedFourthBits(SDL_RWops* stream, const TrueColorBitmap& bitmap) {
 }  // namespace
 
 // Both loaders return 1 after a successful load.
-int loadBitmapColorsFrom(SDL_RWops* stream, const char* fileName, RgbColor* destination, int width,
+int framework::detail::loadBitmapColorsFrom(SDL_RWops* stream, const char* fileName, RgbColor* destination, int width,
                          int height) {
   paintFallbackColors(destination, width, height);
   const TrueColorBitmap bitmap(stream, fileName, "loadBitmapColors", "loadImageColors");
@@ -129,7 +131,7 @@ int loadBitmapColorsFrom(SDL_RWops* stream, const char* fileName, RgbColor* dest
   return 1;
 }
 
-int loadBitmapPixelsFrom(SDL_RWops* stream, const char* fileName, std::int32_t* destination,
+int framework::detail::loadBitmapPixelsFrom(SDL_RWops* stream, const char* fileName, std::int32_t* destination,
                          int width, int height) {
   paintFallbackPixels(destination, width, height);
   const TrueColorBitmap bitmap(stream, fileName, "loadBitmapPixels", "loadImagePixels");

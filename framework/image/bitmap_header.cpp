@@ -1,7 +1,9 @@
-#include "framework/image/bitmap_header.h"
+#include "framework/image/detail/bitmap_header.h"
 
 #include <climits>
 #include <cstddef>
+
+namespace framework::detail {
 
 namespace {
 
@@ -137,3 +139,5 @@ bool declaredMasks(const BitmapHeader& header, Uint32* red, Uint32* green, Uint3
   }
   return false;
 }
+
+}  // namespace framework::detail

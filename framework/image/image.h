@@ -37,6 +37,7 @@ enum class ImageBlend { opaque, keyed, alpha };
 // Draws the partWidth x partHeight rectangle at (partX, partY), cut to the image, with the
 // rectangle's corner at (x, y); key counts for ImageBlend::keyed only.
 bool drawImagePart(const std::int32_t* pixels, int width, int height, int partX, int partY,
-                   int partWidth, int partHeight, int x, int y, ImageBlend blend, RgbColor key);
+                   int partWidth, int partHeight, int x, int y, ImageBlend blend,
+                   RgbColor key = RgbColor());
 
 #endif

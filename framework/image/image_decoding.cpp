@@ -1,4 +1,4 @@
-#include "framework/image/image_decoding.h"
+#include "framework/image/detail/image_decoding.h"
 
 #include <SDL_image.h>
 
@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <cstring>
 
-#include "framework/display/surface.h"
-#include "framework/image/bitmap_header.h"
-#include "framework/image/image_header.h"
+#include "framework/display/detail/surface.h"
+#include "framework/image/detail/bitmap_header.h"
+#include "framework/image/detail/image_header.h"
+
+namespace framework::detail {
 
 namespace {
 
@@ -178,3 +180,5 @@ std::string extensionOf(const char* fileName) {
   if (dot == nullptr || (slash != nullptr && slash > dot)) return "";
   return dot + 1;
 }
+
+}  // namespace framework::detail

@@ -7,9 +7,12 @@
 #include <emmintrin.h>
 #endif
 
-#include "framework/display/surface.h"
-#include "framework/display/transpose.h"
+#include "framework/color/detail/word_blend.h"
+#include "framework/display/detail/surface.h"
+#include "framework/display/detail/transpose.h"
 #include "framework/image/image.h"
+
+using namespace framework::detail;
 
 namespace {
 
@@ -49,13 +52,6 @@ bool place(const std::int32_t* pixels, int width, int height, int partX, int par
              &placement->right, &placement->screenLeft) &&
          cut(partY, partHeight, height, Wide(y) - partY, screenHeight, &placement->top,
              &placement->bottom, &placement->screenTop);
-}
-
-// (s * a + d * (255 - a) + 127) / 255 for one channel at bit shift.
-Uint32 blendChannel(Uint32 s, Uint32 d, Uint32 a, int shift) {
-  const Uint32 sc = (s >> shift) & 0xFF;
-  const Uint32 dc = (d >> shift) & 0xFF;
-  return (sc * a + dc * (255 - a) + 127) / 255 << shift;
 }
 
 // The three ways of putting an image word s on a screen word d, one pixel at
@@ -99,8 +95,7 @@ struct Blended {
   void put(Uint32* d, Uint32 s) const {
     const Uint32 a = s >> 24;
     if (a == 0) return;
-    const Uint32 old = *d;
-    *d = blendChannel(s, old, a, 16) | blendChannel(s, old, a, 8) | blendChannel(s, old, a, 0);
+    *d = blendWord(s, *d, a);
   }
 #ifdef __SSE2__
   // Two pixels' channels in 16-bit lanes: (s * a + d * (255 - a) + 127) / 255,

@@ -1,4 +1,4 @@
-#include "framework/image/image_error.h"
+#include "framework/image/detail/image_error.h"
 
 #include <algorithm>
 
@@ -22,6 +22,8 @@ std::string shown(const char* fileName) { return fileName != nullptr ? fileName 
 
 }  // namespace
 
+namespace framework::detail {
+
 void clearImageError() { lastError[0] = '\0'; }
 
 void setImageError(const char* fileName, const std::string& reason) {
@@ -36,5 +38,7 @@ bool missingDestination(const char* fileName, const void* destination, int width
   setImageError(fileName, "no array to load into (a null pointer)");
   return true;
 }
+
+}  // namespace framework::detail
 
 const char* imageError() { return lastError; }

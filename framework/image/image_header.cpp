@@ -1,7 +1,9 @@
-#include "framework/image/image_header.h"
+#include "framework/image/detail/image_header.h"
 
 #include <cctype>
 #include <cstring>
+
+namespace framework::detail {
 
 namespace {
 
@@ -196,3 +198,5 @@ std::string readDeclaredSize(const Bytes& bytes, const char* format, DeclaredSiz
   if (name == "PNM") return pnmSize(bytes, size);
   return tgaSize(bytes, size);
 }
+
+}  // namespace framework::detail

@@ -6,8 +6,10 @@
 
 #include "framework/image/bitmap.h"
 #include "framework/image/image.h"
-#include "framework/image/image_decoding.h"
-#include "framework/image/image_error.h"
+#include "framework/image/detail/image_decoding.h"
+#include "framework/image/detail/image_error.h"
+
+using namespace framework::detail;
 
 namespace {
 
@@ -58,7 +60,7 @@ int loadFile(const char* fileName, Element* destination, int width, int height,
 
 }  // namespace
 
-bool imageSizeFrom(SDL_RWops* stream, const char* fileName, const char* type, int* width, int* height,
+bool framework::detail::imageSizeFrom(SDL_RWops* stream, const char* fileName, const char* type, int* width, int* height,
                    std::int64_t pixelLimit) {
   const DecodedImage image(stream, type, pixelLimit);
   if (!image.decoded()) {
@@ -72,7 +74,7 @@ bool imageSizeFrom(SDL_RWops* stream, const char* fileName, const char* type, in
 }
 
 // Both loaders return 1 after a successful load, as the bitmap loaders do.
-int loadImagePixelsFrom(SDL_RWops* stream, const char* fileName, const char* type,
+int framework::detail::loadImagePixelsFrom(SDL_RWops* stream, const char* fileName, const char* type,
                         std::int32_t* destination, int width, int height, std::int64_t pixelLimit) {
   paintFallbackPixels(destination, width, height);
   return loadCorner(stream, fileName, type, width, height, pixelLimit, [&](std::ptrdiff_t index, std::uint32_t pixel) {
@@ -80,7 +82,7 @@ int loadImagePixelsFrom(SDL_RWops* stream, const char* fileName, const char* typ
   }) ? 1 : 0;
 }
 
-int loadImageColorsFrom(SDL_RWops* stream, const char* fileName, const char* type,
+int framework::detail::loadImageColorsFrom(SDL_RWops* stream, const char* fileName, const char* type,
                         RgbColor* destination, int width, int height, std::int64_t pixelLimit) {
   paintFallbackColors(destination, width, height);
   return loadCorner(stream, fileName, type, width, height, pixelLimit, [&](std::ptrdiff_t index, std::uint32_t pixel) {

@@ -9,7 +9,8 @@ struct Vector3D {
   double x, y, z;
 
   constexpr Vector3D() : x(0.0), y(0.0), z(0.0) {}                                // (0, 0, 0)
-  constexpr Vector3D(double x, double y, double z) : x(x), y(y), z(z) {}          // (x, y, z)
+  constexpr Vector3D(double xValue, double yValue, double zValue)
+      : x(xValue), y(yValue), z(zValue) {}                                        // (x, y, z)
 
   double length() const;                  // Euclidean length
   void normalize();                       // Scales to unit length in place; a zero vector stays zero

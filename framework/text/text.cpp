@@ -7,9 +7,11 @@
 #include <emmintrin.h>
 #endif
 
-#include "framework/display/surface.h"
+#include "framework/display/detail/surface.h"
 #include "framework/text/glyph_table.h"
-#include "framework/text/text_prefix.h"
+#include "framework/text/detail/text_prefix.h"
+
+using namespace framework::detail;
 
 namespace {
 
@@ -140,7 +142,7 @@ int printText(const char* text, int x, int y, RgbColor foreground, bool withBack
   return printTextPrefix(text, INT_MAX, x, y, foreground, withBackground, background, minLength);
 }
 
-int printTextPrefix(const char* text, int maxCells, int x, int y, RgbColor foreground,
+int framework::detail::printTextPrefix(const char* text, int maxCells, int x, int y, RgbColor foreground,
                     bool withBackground, RgbColor background, int minLength) {
   if (screenSurface == nullptr) return 0;  // Nothing to draw on, and no cursor to code
   // The cursor runs in 64 bits so that advancing past the largest int cannot

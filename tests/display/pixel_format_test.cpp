@@ -6,8 +6,10 @@
 #include <random>
 
 #include "../support/channels.h"
-#include "framework/display/pixel_format.h"
-#include "framework/display/surface.h"
+#include "framework/display/detail/pixel_format.h"
+#include "framework/display/detail/surface.h"
+
+using namespace framework::detail;
 
 namespace {
 

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "drawing.h"
-#include "framework/display/surface.h"
+#include "framework/display/detail/surface.h"
+
+using namespace framework::detail;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds the consumer project three ways and runs each build on the dummy video driver:
+# Builds the consumer project three ways, its program with strict warnings as errors, and
+# runs each build on the dummy video driver:
 #   (a) find_package against `cmake --install` of the given build into a temporary prefix,
 #   (b) pkg-config against the same prefix,
 #   (c) add_subdirectory of the checkout.
@@ -29,6 +30,12 @@ step "(a) find_package against an install in $prefix"
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" ||
   fail "cmake --install failed: $(cat "$work/install.log")"
 [ -f "$prefix/include/framework/framework.h" ] || fail "framework/framework.h is not installed"
+# The installed headers are framework.h and the headers it includes, no internal one.
+installed=$(cd "$prefix/include" && find framework -name '*.h' | sort)
+public=$( (echo framework/framework.h
+  sed -n 's/^#include "\(framework\/.*\.h\)"$/\1/p' "$checkout/framework/framework.h") | sort)
+[ "$installed" = "$public" ] ||
+  fail "the installed headers are not the public ones: $(echo "$installed" | tr '\n' ' ')"
 "$cmake" -S "$consumer" -B "$work/package" -DCMAKE_CXX_COMPILER="$cxx" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release >"$work/package.log" 2>&1 ||
   fail "configuring against the package failed: $(cat "$work/package.log")"
@@ -48,8 +55,9 @@ PKG_CONFIG_PATH=$(dirname "$pc")
 export PKG_CONFIG_PATH
 flags=$(pkg-config --cflags --libs framework) || fail "pkg-config does not know framework"
 mkdir -p "$work/pkgconfig"
+strict="-Wall -Wextra -Wshadow -Wconversion -Werror"
 # shellcheck disable=SC2086
-"$cxx" -std=c++17 "$consumer/main.cpp" -o "$work/pkgconfig/consumer" $flags ||
+"$cxx" -std=c++17 $strict "$consumer/main.cpp" -o "$work/pkgconfig/consumer" $flags ||
   fail "building with pkg-config flags failed"
 run_consumer "$work/pkgconfig/consumer" "pkg-config"
 

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "framework/color/fields.h"
+#include "framework/color/detail/fields.h"
 
 inline RgbColor rgb(std::int32_t r, std::int32_t g, std::int32_t b) {
-  return withFields<RgbColor>(r, g, b);
+  return framework::detail::withFields<RgbColor>(r, g, b);
 }
 
 #endif

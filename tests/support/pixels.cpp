@@ -1,6 +1,8 @@
 #include "pixels.h"
 
-#include "framework/display/surface.h"
+#include "framework/display/detail/surface.h"
+
+using namespace framework::detail;
 
 void clearToBlack() { SDL_FillRect(screenSurface, nullptr, 0); }
 

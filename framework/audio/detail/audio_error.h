@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace audio_detail {
+namespace framework::detail {
 
 void clearAudioError();                                            // After a success
 void setAudioError(const std::string& reason);                     // The reason as given
@@ -12,6 +12,6 @@ void setFileError(const char* fileName, const std::string& reason);  // "<file>:
 // True, with the reason set, while the mixer is not open: the caller then does nothing.
 bool refusedUnopened();
 
-}  // namespace audio_detail
+}  // namespace framework::detail
 
 #endif

@@ -3,7 +3,7 @@
 #ifndef FRAMEWORK_AUDIO_DETAIL_MIXER_H
 #define FRAMEWORK_AUDIO_DETAIL_MIXER_H
 
-namespace audio_detail {
+namespace framework::detail {
 
 constexpr int mixingChannels = 16;
 constexpr int requestedRate = 44100;
@@ -14,6 +14,6 @@ int mixerRate();    // The device's rate while open (what it granted for request
 void freeAllSounds();
 void freeMusic();
 
-}  // namespace audio_detail
+}  // namespace framework::detail
 
 #endif

@@ -6,13 +6,13 @@
 
 #include <string>
 
-namespace audio_detail {
+namespace framework::detail {
 
 // Empty when SDL_mixer may stream the file (or when nothing here knows its format), else the reason.
 std::string checkMusicFile(const char* fileName);
 // The same for a stream, left at its start.
 std::string checkMusicStream(SDL_RWops* stream);
 
-}  // namespace audio_detail
+}  // namespace framework::detail
 
 #endif

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace audio_detail {
+namespace framework::detail {
 
 // The frames a sound of frames at rate lasts at outRate.
 std::int64_t resampledFrames(std::int64_t frames, int rate, int outRate);
@@ -16,6 +16,6 @@ std::int64_t resampledFrames(std::int64_t frames, int rate, int outRate);
 std::vector<std::int16_t> toMixerSamples(const std::int16_t* samples, std::int64_t frames, int channels, int rate,
                                          int outRate, std::string* problem);
 
-}  // namespace audio_detail
+}  // namespace framework::detail
 
 #endif

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace audio_detail {
+namespace framework::detail {
 
 // The longest sound held in memory.
 constexpr double longestSoundSeconds = 600;
@@ -30,6 +30,6 @@ std::string decodeWav(const std::uint8_t* bytes, std::size_t size, DecodedSound*
 std::string decodeFlac(const std::uint8_t* bytes, std::size_t size, DecodedSound* sound, double longestSeconds);
 std::string decodeVorbis(const std::uint8_t* bytes, std::size_t size, DecodedSound* sound, double longestSeconds);
 
-}  // namespace audio_detail
+}  // namespace framework::detail
 
 #endif

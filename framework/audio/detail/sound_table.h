@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace audio_detail {
+namespace framework::detail {
 
 // Keeps frames of samples (1 or 2 interleaved channels at rate) as a sound in the mixer's
 // format: its number, or 0 with the reason set (naming fileName when it is not null).
@@ -14,6 +14,6 @@ int keepSound(const std::int16_t* samples, std::int64_t frames, int channels, in
 Mix_Chunk* soundChunk(int sound);   // The sound's chunk, or null for an unknown number
 void freeKeptSound(int sound);      // Stops the sound where it plays and frees it
 
-}  // namespace audio_detail
+}  // namespace framework::detail
 
 #endif

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-namespace audio_detail {
+namespace framework::detail {
 
 struct WavHeader {
   int encoding = 0;      // 1 PCM, 2 MS ADPCM, 0x11 IMA ADPCM
@@ -33,6 +33,6 @@ std::string checkWavHeader(SDL_RWops* stream, bool forStreaming, WavHeader* head
 // The frames the samples decode to.
 std::int64_t wavFrames(const WavHeader& header);
 
-}  // namespace audio_detail
+}  // namespace framework::detail
 
 #endif

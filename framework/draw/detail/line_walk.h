@@ -3,14 +3,16 @@
 // once num >= den, takes away den and steps the minor coordinate; each step
 // then moves one along the major axis. These routines write exactly the words
 // of that walk, a row (or column) of it at a time where that pays.
-#ifndef FRAMEWORK_DRAW_LINE_WALK_H
-#define FRAMEWORK_DRAW_LINE_WALK_H
+#ifndef FRAMEWORK_DRAW_DETAIL_LINE_WALK_H
+#define FRAMEWORK_DRAW_DETAIL_LINE_WALK_H
 
 #include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+namespace framework::detail {
 
 // Where a walk starts and how it moves through the surface.
 struct LineWalk {
@@ -22,7 +24,7 @@ struct LineWalk {
   bool xMajor;                  // The major axis is x (mainStep is +1 or -1)
 };
 
-namespace line_walk_detail {
+namespace line_walk {
 
 using Int = std::int64_t;
 
@@ -119,19 +121,21 @@ inline void walkPixels(const LineWalk& walk, Uint32 value) {
   }
 }
 
-}  // namespace line_walk_detail
+}  // namespace line_walk
 
 // Writes the walk's words.
 inline void walkLine(const LineWalk& walk, Uint32 value) {
   if (walk.xMajor && walk.add == 0) {
     // One row (or the single pixel of den = 0).
-    line_walk_detail::storeRow(walk.mainStep > 0 ? walk.pixel : walk.pixel - (walk.pixels - 1),
-                               walk.pixels, value);
+    line_walk::storeRow(walk.mainStep > 0 ? walk.pixel : walk.pixel - (walk.pixels - 1),
+                        walk.pixels, value);
   } else if (walk.xMajor && walk.add * 4 <= walk.den) {
-    line_walk_detail::walkRows(walk, value);
+    line_walk::walkRows(walk, value);
   } else {
-    line_walk_detail::walkPixels(walk, value);
+    line_walk::walkPixels(walk, value);
   }
 }
+
+}  // namespace framework::detail
 
 #endif

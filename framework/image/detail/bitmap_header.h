@@ -1,12 +1,14 @@
 // Internal to the image loaders: a BMP header read the way the decoders read it, checked
 // against the file before any decoder sees it, and the pixel format it declares.
-#ifndef FRAMEWORK_IMAGE_BITMAP_HEADER_H
-#define FRAMEWORK_IMAGE_BITMAP_HEADER_H
+#ifndef FRAMEWORK_IMAGE_DETAIL_BITMAP_HEADER_H
+#define FRAMEWORK_IMAGE_DETAIL_BITMAP_HEADER_H
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <string>
+
+namespace framework::detail {
 
 struct BitmapHeader {
   std::uint32_t pixelOffset = 0;  // Where the pixel data starts, from the file's start
@@ -32,5 +34,7 @@ std::string checkBitmapHeader(SDL_RWops* stream, BitmapHeader* header);
 // and SDL_image takes the first pixel of a 40-byte-header file for an alpha mask. False for
 // images with a palette or of 24 bits.
 bool declaredMasks(const BitmapHeader& header, Uint32* red, Uint32* green, Uint32* blue, Uint32* alpha);
+
+}  // namespace framework::detail
 
 #endif

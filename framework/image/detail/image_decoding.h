@@ -1,7 +1,7 @@
 // Internal to the image loaders: decoding with SDL_image from an SDL stream, so that files
 // and memory (the fuzz targets) take the same path, and the loaders working on a stream.
-#ifndef FRAMEWORK_IMAGE_IMAGE_DECODING_H
-#define FRAMEWORK_IMAGE_IMAGE_DECODING_H
+#ifndef FRAMEWORK_IMAGE_DETAIL_IMAGE_DECODING_H
+#define FRAMEWORK_IMAGE_DETAIL_IMAGE_DECODING_H
 
 #include <SDL.h>
 
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "framework/color/color.h"
+
+namespace framework::detail {
 
 // The most pixels the loaders read: the largest SDL 1.2 surface, 16383 pixels each way.
 constexpr std::int64_t largestImage = 16383LL * 16383;
@@ -66,5 +68,7 @@ int loadImagePixelsFrom(SDL_RWops* stream, const char* fileName, const char* typ
 int loadImageColorsFrom(SDL_RWops* stream, const char* fileName, const char* type,
                         RgbColor* destination, int width, int height,
                         std::int64_t pixelLimit = largestImage);
+
+}  // namespace framework::detail
 
 #endif

@@ -1,14 +1,16 @@
 // Internal to the framework: the one way into the screen surface's memory.
 // Every drawing, text and image routine reaches the pixels through these;
 // none works out a surface address itself. Not part of the public interface.
-#ifndef FRAMEWORK_DISPLAY_SURFACE_H
-#define FRAMEWORK_DISPLAY_SURFACE_H
+#ifndef FRAMEWORK_DISPLAY_DETAIL_SURFACE_H
+#define FRAMEWORK_DISPLAY_DETAIL_SURFACE_H
 
 #include <SDL.h>
 
 #include <cstddef>
 
 #include "framework/display/display.h"
+
+namespace framework::detail {
 
 // The first byte of row y of any surface; y must lie on it.
 inline Uint8* surfaceRowBytes(const SDL_Surface* surface, int y) {
@@ -34,5 +36,7 @@ inline std::ptrdiff_t screenRowWords() {
 
 // The mapped colour: screenPixelValue (display.h) gives the screen's word for
 // a colour; map it once per call of a routine, then store words.
+
+}  // namespace framework::detail
 
 #endif

@@ -5,10 +5,12 @@
 // edge moves inside, one on a top edge moves inside once it moves down).
 // So a row y crosses an edge when the edge's top row <= y < its bottom row,
 // and the pixels from ceil(c1) to ceil(c2) - 1 lie between crossings c1 <= c2.
-#ifndef FRAMEWORK_DRAW_SCANLINE_FILL_H
-#define FRAMEWORK_DRAW_SCANLINE_FILL_H
+#ifndef FRAMEWORK_DRAW_DETAIL_SCANLINE_FILL_H
+#define FRAMEWORK_DRAW_DETAIL_SCANLINE_FILL_H
 
-#include "framework/draw/clipped_rows.h"
+#include "framework/draw/detail/clipped_rows.h"
+
+namespace framework::detail {
 
 // One edge, stepped row by row with the ceiling of its exact crossing.
 struct ScanEdge {
@@ -38,5 +40,7 @@ int addScanEdge(ScanEdge* edges, int held, int ax, int ay, int bx, int by);
 // using active (room for count pointers) as workspace; true when a pixel
 // was written.
 bool fillScanEdges(ScanEdge* edges, int count, ScanEdge** active, Uint32 value);
+
+}  // namespace framework::detail
 
 #endif

@@ -1,13 +1,15 @@
 // Internal to the drawing room: what the clipping shapes share. Coordinates of
 // a figure given in ints reach well beyond the int range once differences and
 // products are taken, so they travel as 64-bit values until clamped here.
-#ifndef FRAMEWORK_DRAW_CLIPPED_ROWS_H
-#define FRAMEWORK_DRAW_CLIPPED_ROWS_H
+#ifndef FRAMEWORK_DRAW_DETAIL_CLIPPED_ROWS_H
+#define FRAMEWORK_DRAW_DETAIL_CLIPPED_ROWS_H
 
 #include <algorithm>
 #include <cstdint>
 
-#include "framework/display/surface.h"
+#include "framework/display/detail/surface.h"
+
+namespace framework::detail {
 
 using Wide = std::int64_t;
 
@@ -35,5 +37,7 @@ inline bool fillRowClipped(int y, Wide from, Wide to, Uint32 value) {
 // drawLineClipped with the colour already mapped to its word, for the
 // outlines that draw several lines in one colour; the screen must be ready.
 bool drawLineClippedWord(int x1, int y1, int x2, int y2, Uint32 value);
+
+}  // namespace framework::detail
 
 #endif

@@ -1,14 +1,16 @@
 // Internal to the framework: the 4 x 4 transpose that turns column-major
 // words (the frame buffer, images) into screen rows. Only where SSE2 is there;
 // without it the callers copy word by word. Not part of the public interface.
-#ifndef FRAMEWORK_DISPLAY_TRANSPOSE_H
-#define FRAMEWORK_DISPLAY_TRANSPOSE_H
+#ifndef FRAMEWORK_DISPLAY_DETAIL_TRANSPOSE_H
+#define FRAMEWORK_DISPLAY_DETAIL_TRANSPOSE_H
 
 #ifdef __SSE2__
 #include <emmintrin.h>
 
 #include <cstddef>
 #include <cstdint>
+
+namespace framework::detail {
 
 // Four rows of four words each.
 struct WordRows {
@@ -29,6 +31,8 @@ inline WordRows transposeColumns(const std::int32_t* column, std::ptrdiff_t step
   return {{_mm_unpacklo_epi64(low01, low23), _mm_unpackhi_epi64(low01, low23),
            _mm_unpacklo_epi64(high01, high23), _mm_unpackhi_epi64(high01, high23)}};
 }
+
+}  // namespace framework::detail
 #endif
 
 #endif

@@ -2,8 +2,8 @@
 // once when the screen opens, so that mapping a colour to a pixel word and
 // back costs a few shifts instead of a library call. Not part of the public
 // interface.
-#ifndef FRAMEWORK_DISPLAY_PIXEL_FORMAT_H
-#define FRAMEWORK_DISPLAY_PIXEL_FORMAT_H
+#ifndef FRAMEWORK_DISPLAY_DETAIL_PIXEL_FORMAT_H
+#define FRAMEWORK_DISPLAY_DETAIL_PIXEL_FORMAT_H
 
 #include <SDL.h>
 
@@ -11,6 +11,8 @@
 #include <cstring>
 
 #include "framework/color/color.h"
+
+namespace framework::detail {
 
 // Where SDL_MapRGB puts each 8-bit channel in the format's word, and the bits
 // it sets whatever the colour. Valid only for the format it was learnt from.
@@ -102,5 +104,7 @@ inline RgbColor unmapColor(const SDL_PixelFormat* format, Uint32 word) {
   SDL_GetRGB(word, format, &color.r, &color.g, &color.b);
   return RgbColor(color);
 }
+
+}  // namespace framework::detail
 
 #endif

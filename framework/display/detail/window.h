@@ -2,10 +2,12 @@
 // screen, screenSurface is a small surface of its own that every routine draws
 // on, and presentScreen enlarges it into the window's surface; unscaled, the
 // window's surface is screenSurface itself. Not part of the public interface.
-#ifndef FRAMEWORK_DISPLAY_WINDOW_H
-#define FRAMEWORK_DISPLAY_WINDOW_H
+#ifndef FRAMEWORK_DISPLAY_DETAIL_WINDOW_H
+#define FRAMEWORK_DISPLAY_DETAIL_WINDOW_H
 
 #include <SDL.h>
+
+namespace framework::detail {
 
 // Opens the screen of openScreen and openScaledScreen: one path for both, so
 // that whatever it prepares holds for scaled screens too. The window is
@@ -27,5 +29,7 @@ void scalePixels(const SDL_Surface* source, SDL_Surface* target, int scale);
 
 // A window coordinate as a coordinate on the screen.
 inline int screenCoordinate(int windowCoordinate) { return windowCoordinate / screenScale(); }
+
+}  // namespace framework::detail
 
 #endif

@@ -1,7 +1,9 @@
 // Internal to the drawing room: the midpoint walk that drawCircle and drawDisk
 // share, from (0, r) with p = 3 - 2r while x <= y.
-#ifndef FRAMEWORK_DRAW_MIDPOINT_WALK_H
-#define FRAMEWORK_DRAW_MIDPOINT_WALK_H
+#ifndef FRAMEWORK_DRAW_DETAIL_MIDPOINT_WALK_H
+#define FRAMEWORK_DRAW_DETAIL_MIDPOINT_WALK_H
+
+namespace framework::detail {
 
 // One step of the walk. Both updates use x and y as they were before it.
 template <typename Int>
@@ -14,5 +16,7 @@ inline void midpointStep(Int& x, Int& y, Int& p) {
   }
   ++x;
 }
+
+}  // namespace framework::detail
 
 #endif

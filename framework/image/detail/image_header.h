@@ -2,12 +2,14 @@
 // before SDL_image sees the file. SDL_image's decoders trust their headers: they allocate
 // what the header declares, make surfaces whose 16-bit pitch can overflow, and read on past
 // the end of a short file; so the header is checked first.
-#ifndef FRAMEWORK_IMAGE_IMAGE_HEADER_H
-#define FRAMEWORK_IMAGE_IMAGE_HEADER_H
+#ifndef FRAMEWORK_IMAGE_DETAIL_IMAGE_HEADER_H
+#define FRAMEWORK_IMAGE_DETAIL_IMAGE_HEADER_H
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace framework::detail {
 
 struct DeclaredSize {
   std::int64_t width = 0, height = 0;
@@ -17,5 +19,7 @@ struct DeclaredSize {
 // it); empty when it can be read, else the reason it cannot.
 std::string readDeclaredSize(const std::vector<std::uint8_t>& bytes, const char* format,
                              DeclaredSize* size);
+
+}  // namespace framework::detail
 
 #endif
