@@ -10,6 +10,7 @@
 #include "framework/audio/detail/audio_error.h"
 #include "framework/audio/detail/mixer.h"
 #include "framework/audio/detail/music_check.h"
+#include "framework/audio/detail/resampled_music.h"
 
 using namespace framework::detail;
 
@@ -37,11 +38,20 @@ void haltMusic() {
   Mix_HaltMusic();
 }
 
+bool isFlac(const char* fileName) {
+  SDL_RWops* file = SDL_RWFromFile(fileName, "rb");
+  char signature[4] = {};
+  const bool flac = file != nullptr && SDL_RWread(file, signature, 1, 4) == 4 && std::memcmp(signature, "fLaC", 4) == 0;
+  if (file != nullptr) SDL_RWclose(file);
+  return flac;
+}
+
 }  // namespace
 
 namespace framework::detail {
 
 void freeMusic() {
+  stopResampledMusic();
   if (music == nullptr) return;
   haltMusic();
   Mix_FreeMusic(music);
@@ -50,18 +60,30 @@ void freeMusic() {
 
 }  // namespace framework::detail
 
+// Streams whose rate differs from the mixer's, and every FLAC stream, are decoded and
+// resampled here (resampled_music.cpp); the rest go to SDL_mixer after its header check.
 bool playMusic(const char* fileName, int loops) {
   if (refusedUnopened()) return false;
   if (fileName == nullptr) {
     setAudioError("playMusic: no file name (a null pointer)");
     return false;
   }
-  const std::string problem = checkMusicFile(fileName);
+  freeMusic();
+  std::string problem;
+  std::unique_ptr<MusicSource> source = openMusicSource(fileName, &problem);
+  if (source != nullptr && (source->rate != mixerRate() || isFlac(fileName))) {
+    if (!playResampledMusic(std::move(source), std::max(loops, -1), &problem)) {
+      setFileError(fileName, problem);
+      return false;
+    }
+    clearAudioError();
+    return true;
+  }
+  if (problem.empty()) problem = checkMusicFile(fileName);
   if (!problem.empty()) {
     setFileError(fileName, problem);
     return false;
   }
-  freeMusic();
   music = Mix_LoadMUS(fileName);
   if (music == nullptr) {
     setFileError(fileName, std::string("SDL_mixer cannot stream it: ") + Mix_GetError());
@@ -82,19 +104,28 @@ bool playMusic(const char* fileName, int loops) {
 }
 
 void stopMusic() {
-  if (mixerOpen()) haltMusic();
+  if (!mixerOpen()) return;
+  stopResampledMusic();
+  haltMusic();
 }
 
 void pauseMusic() {
-  if (mixerOpen()) Mix_PauseMusic();
+  if (!mixerOpen()) return;
+  pauseResampledMusic(true);
+  Mix_PauseMusic();
 }
 
 void resumeMusic() {
-  if (mixerOpen()) Mix_ResumeMusic();
+  if (!mixerOpen()) return;
+  pauseResampledMusic(false);
+  Mix_ResumeMusic();
 }
 
-bool musicPlaying() { return mixerOpen() && Mix_PlayingMusic() != 0; }
+bool musicPlaying() { return mixerOpen() && (resampledMusicOn() || Mix_PlayingMusic() != 0); }
 
 void setMusicVolume(double volume) {
-  if (mixerOpen()) Mix_VolumeMusic(static_cast<int>(std::lround((volume >= 0 ? std::min(volume, 1.0) : 0.0) * MIX_MAX_VOLUME)));
+  if (!mixerOpen()) return;
+  const int level = static_cast<int>(std::lround((volume >= 0 ? std::min(volume, 1.0) : 0.0) * MIX_MAX_VOLUME));
+  Mix_VolumeMusic(level);
+  setResampledMusicVolume(level);
 }

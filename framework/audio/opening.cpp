@@ -6,6 +6,7 @@
 #include "framework/audio/audio.h"
 #include "framework/audio/detail/audio_error.h"
 #include "framework/audio/detail/mixer.h"
+#include "framework/audio/detail/resampled_music.h"
 
 namespace framework::detail {
 namespace {
@@ -52,6 +53,8 @@ bool openAudio() {
     return false;
   }
   Mix_AllocateChannels(mixingChannels);
+  // SDL_mixer starts its music at full volume on every opening; so does the resampled music.
+  setResampledMusicVolume(MIX_MAX_VOLUME);
   rate = grantedRate;
   open = true;
   clearAudioError();

@@ -62,10 +62,13 @@ TEST_F(MusicOutput, PlaysUntilStoppedByDefaultAtItsVolume) {
   EXPECT_FALSE(musicPlaying());
 }
 
-TEST_F(MusicOutput, PausingSilencesItUntilResumed) {
+class MusicPausing : public DiskAudioTest, public ::testing::WithParamInterface<std::uint32_t> {};
+
+// At the mixer's rate SDL_mixer streams the file; at another the file is resampled here.
+TEST_P(MusicPausing, SilencesItUntilResumed) {
   const Samples music = pattern(2000);
   const std::string file = folder() + "/music.wav";
-  writeFile(file, pcmWav(music, 2, 44100));
+  writeFile(file, pcmWav(music, 2, GetParam()));
   ASSERT_TRUE(playMusic(file.c_str(), -1));
   soundOfFrames(4000);
   pauseMusic();
@@ -75,7 +78,62 @@ TEST_F(MusicOutput, PausingSilencesItUntilResumed) {
   resumeMusic();
   const Samples resumed = afterMoreFrames(8192);
   EXPECT_GT(peak(Samples(resumed.end() - 2 * 4096, resumed.end())), 20000);
+  EXPECT_TRUE(musicPlaying());
+  stopMusic();
+  EXPECT_FALSE(musicPlaying());
 }
+
+INSTANTIATE_TEST_SUITE_P(Rates, MusicPausing, ::testing::Values(44100u, 48000u));
+
+Samples sineAt(int frames, int channels, std::uint32_t rate) {
+  Samples samples;
+  for (int i = 0; i < frames; ++i)
+    for (int c = 0; c < channels; ++c)
+      samples.push_back(static_cast<std::int16_t>(std::lround(20000 * std::sin(2 * 3.14159265358979 * 440 * i / rate))));
+  return samples;
+}
+
+double frequencyOf(const Samples& stereo, std::size_t frames) {
+  return signChanges(side(Samples(stereo.begin(), stereo.begin() + static_cast<long>(2 * frames)), 0)) / 2.0 /
+         (static_cast<double>(frames) / 44100);
+}
+
+struct RateCase {
+  const char* name;
+  std::uint32_t rate;
+  int channels;
+  const char* encoder;  // Turns in.wav into the file played; null: the WAV itself
+};
+
+class MusicRates : public DiskAudioTest, public ::testing::WithParamInterface<RateCase> {};
+
+// 0.25 s of a 440 Hz sine (110 whole cycles), played twice (loops 1): 0.5 s at 440 Hz, the
+// second play joining the first without a jump.
+TEST_P(MusicRates, PlayAtTheirOwnSpeedAndRepeat) {
+  const RateCase& c = GetParam();
+  const int frames = static_cast<int>(c.rate / 4);
+  const std::string wav = folder() + "/in.wav";
+  writeFile(wav, pcmWav(sineAt(frames, c.channels, c.rate), c.channels, c.rate));
+  std::string file = wav;
+  if (c.encoder != nullptr) {
+    file = folder() + "/music." + c.name;
+    if (std::system((std::string(c.encoder) + " -o " + file + " " + wav + " >/dev/null 2>&1").c_str()) != 0)
+      GTEST_SKIP() << c.encoder << " is missing";
+  }
+  ASSERT_TRUE(playMusic(file.c_str(), 1)) << audioError();
+  const Samples out = soundOfFrames(22050 + 8192);
+  EXPECT_NEAR(lastSoundingFrame(out), 22050, 64);
+  EXPECT_NEAR(frequencyOf(out, 22000), 440, 440 * 0.01);
+  EXPECT_NEAR(peak(Samples(out.begin() + 2000, out.begin() + 40000)), 20000, 20000 * 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MusicRates,
+                         ::testing::Values(RateCase{"wav48000", 48000, 2, nullptr}, RateCase{"wav8000", 8000, 1, nullptr},
+                                           RateCase{"wav32000", 32000, 1, nullptr},
+                                           RateCase{"ogg", 48000, 2, "oggenc --quiet"},
+                                           RateCase{"flac", 44100, 2, "flac --silent -f"},
+                                           RateCase{"flac32000", 32000, 1, "flac --silent -f"}),
+                         [](const ::testing::TestParamInfo<RateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MusicOutput, OggVorbisComesOutAtItsPitch) {
   Samples mono;
