@@ -36,6 +36,7 @@ expect_running 0.5
 press Escape
 wait_for_exit 10
 [ "$exit_status" -eq 0 ] || fail "status $exit_status after Escape, expected 0"
-# SDL's disk driver announces itself on standard error; nothing else may appear there.
-if grep -v -e 'disk writer' -e 'Writing to' out.txt.err | grep -q .; then fail "errors: $(cat out.txt.err)"; fi
+# SDL's disk driver (classic or SDL2's) announces itself on standard error; nothing else may
+# appear there.
+if grep -v -i -e 'disk writer' -e 'disk i/o' -e 'writing to' out.txt.err | grep -q .; then fail "errors: $(cat out.txt.err)"; fi
 echo "sounds: draws, sounds on keys and ends on Escape"
