@@ -43,7 +43,8 @@ endforeach()
 
 # The package: the exported target, a config file that first finds the libraries the target's
 # usage requirements name (SDL::SDL, SDL_image::SDL_image, SDL_ttf::SDL_ttf, PNG::PNG,
-# SDL_mixer::SDL_mixer and the pkg-config targets of the sound decoders; cmake/dependencies.cmake),
+# GIF::GIF, SDL_mixer::SDL_mixer and the pkg-config targets of the sound decoders;
+# cmake/dependencies.cmake),
 # and a version file.
 install(EXPORT frameworkTargets
   NAMESPACE framework::
@@ -74,7 +75,7 @@ includedir=${prefix}/@CMAKE_INSTALL_INCLUDEDIR@
 Name: framework
 Description: Pixel-graphics framework on SDL 1.2
 Version: @PROJECT_VERSION@
-Requires: sdl SDL_image SDL_ttf libpng SDL_mixer flac vorbisfile samplerate
+Requires: sdl SDL_image SDL_ttf libpng libgif SDL_mixer flac vorbisfile samplerate
 Cflags: -I${includedir}
 Libs: -L${libdir} -lframework -lm
 ]])
