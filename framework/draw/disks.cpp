@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "framework/display/detail/target.h"
 #include "framework/draw/detail/circle_walk.h"
 #include "framework/draw/detail/clipped_rows.h"
 #include "framework/draw/draw.h"
@@ -112,7 +113,7 @@ class DiskWalk {
 }  // namespace
 
 bool drawDisk(int xc, int yc, int r, RgbColor color) {
-  if (!screenReady()) return false;
+  if (!hasDrawTarget()) return false;  // No target yet: no box can reach it
   const Wide centreX = xc;
   const Wide centreY = yc;
   const Wide radius = r;
