@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 
 #include "framework/draw/detail/clipped_rows.h"
 #include "framework/draw/shapes.h"
@@ -42,6 +43,22 @@ class Capsule {
   Signed length_, widthSquared_;
 };
 
+// Where on row y, between left and right, the capsule's distance is least,
+// to within a pixel: where the segment crosses the row, or below the x of
+// its end nearest the row; a flat segment's nearest point to the middle.
+Wide nearestColumn(int x1, int y1, int x2, int y2, Wide y, Wide left, Wide right) {
+  double x;
+  if (y1 == y2) {
+    x = std::clamp(static_cast<double>(left + right) / 2, static_cast<double>(std::min(x1, x2)),
+                   static_cast<double>(std::max(x1, x2)));
+  } else if (y >= std::min(y1, y2) && y <= std::max(y1, y2)) {
+    x = x1 + static_cast<double>(y - y1) * (static_cast<double>(x2) - x1) / (static_cast<double>(y2) - y1);
+  } else {
+    x = std::abs(y - y1) < std::abs(y - y2) ? x1 : x2;
+  }
+  return static_cast<Wide>(std::clamp(x, static_cast<double>(left), static_cast<double>(right)));
+}
+
 }  // namespace
 
 bool drawThickLine(int x1, int y1, int x2, int y2, int width, RgbColor color) {
@@ -56,13 +73,31 @@ bool drawThickLine(int x1, int y1, int x2, int y2, int width, RgbColor color) {
   const Pen pen = screenPen(color);
   bool drew = false;
   for (Wide y = top; y <= bottom; ++y) {
-    // The capsule is convex: its pixels in a row are one run.
-    Wide from = left;
-    while (from <= right && !capsule.inside(from, y)) ++from;
-    if (from > right) continue;
-    Wide to = right;
-    while (!capsule.inside(to, y)) --to;
-    drew |= fillRowClipped(static_cast<int>(y), from, to, pen);
+    // The capsule is convex: the distance along a row is least within a pixel
+    // of nearestColumn, and the row's pixels inside are one run around it.
+    const Wide near = nearestColumn(x1, y1, x2, y2, y, left, right);
+    Wide inside = near - 2;
+    while (inside <= near + 2 && !(inside >= left && inside <= right && capsule.inside(inside, y))) ++inside;
+    if (inside > near + 2) continue;
+    Wide from = left, to = inside;  // The first pixel inside lies in from..to
+    while (from < to) {
+      const Wide middle = from + (to - from) / 2;
+      if (capsule.inside(middle, y)) {
+        to = middle;
+      } else {
+        from = middle + 1;
+      }
+    }
+    Wide last = inside, beyond = right + 1;  // The last pixel inside lies in last..beyond - 1
+    while (beyond - last > 1) {
+      const Wide middle = last + (beyond - last) / 2;
+      if (capsule.inside(middle, y)) {
+        last = middle;
+      } else {
+        beyond = middle;
+      }
+    }
+    drew |= fillRowClipped(static_cast<int>(y), from, last, pen);
   }
   return drew;
 }
