@@ -49,13 +49,6 @@ int wrapCoordinate(int value, int size) {
 
 bool hasPixels() { return hasDrawTarget() && screenWidth > 0 && screenHeight > 0; }
 
-// True for a position on the screen; one unsigned comparison per axis also
-// rejects negative coordinates.
-bool onScreen(int x, int y) {
-  return static_cast<unsigned>(x) < static_cast<unsigned>(screenWidth) &&
-         static_cast<unsigned>(y) < static_cast<unsigned>(screenHeight);
-}
-
 // The word of (x, y) after wrapping, or null when the screen has no pixels.
 Uint32* wrappedPixelAddress(int x, int y) {
   if (!hasPixels()) return nullptr;
@@ -265,6 +258,4 @@ void blitBuffer(const std::uint32_t* buffer) {
   blitBuffer(reinterpret_cast<const std::int32_t*>(buffer));
 }
 
-bool insideScreen(int x, int y) {
-  return x >= 0 && y >= 0 && x < screenWidth && y < screenHeight;
-}
+bool insideScreen(int x, int y) { return onScreen(x, y); }

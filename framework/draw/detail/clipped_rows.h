@@ -16,11 +16,6 @@ inline bool screenReady() {
   return hasDrawTarget() && screenWidth > 0 && screenHeight > 0;
 }
 
-// True when (x, y) lies on the screen, for any 64-bit coordinates.
-inline bool onScreen(Wide x, Wide y) {
-  return x >= 0 && x < screenWidth && y >= 0 && y < screenHeight;
-}
-
 // The pen over row y (on the screen) from `from` to `to`, both included, cut
 // to the screen; true when at least one pixel was written.
 inline bool fillRowClipped(int y, Wide from, Wide to, const Pen& pen) {
