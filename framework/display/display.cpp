@@ -192,17 +192,24 @@ Uint32 screenPixelValue(RgbColor color) {
 
 namespace {
 
-// True for a position on the screen when the screen's format is the given
+// True for a position on the target when the target's format is the given
 // learnt one (packedScreenFormat.format, or .commonFormat).
 bool onPackedScreen(int x, int y, const SDL_PixelFormat* learnt) {
   return onScreen(x, y) && learnt != nullptr && targetFormat() == learnt;
 }
 
-// setPixel with the colour as its channels: GCC copies a colour record that
-// arrives by value to the stack in a routine that stores through a pointer,
-// two stores per pixel; as channels it stays in registers.
-__attribute__((noinline)) void setPixelChannels(int x, int y, std::int32_t red, std::int32_t green,
-                                                std::int32_t blue) {
+}  // namespace
+
+// The ways the inline setPixel leaves: a canvas, a lower draw alpha, a learnt
+// packing other than the common one, and the long way for the rest.
+void framework::detail::setPixelOtherWays(int x, int y, std::int32_t red, std::int32_t green, std::int32_t blue) {
+  if (drawAlphaValue < 255) {
+    RgbColor color;
+    color.r = red;
+    color.g = green;
+    color.b = blue;
+    return setPixelBlendedWay(x, y, color);
+  }
   if (onPackedScreen(x, y, packedScreenFormat.commonFormat)) {
     screenWord(x, y) = packedScreenFormat.fixedBits | packCommonChannels(red, green, blue);
     return;
@@ -211,28 +218,10 @@ __attribute__((noinline)) void setPixelChannels(int x, int y, std::int32_t red, 
   screenWord(x, y) = packChannels(red, green, blue);
 }
 
-// getPixel for a format other than the common packing, out of line: when
-// both ways return from one routine GCC assembles the colour on the stack.
-__attribute__((noinline)) RgbColor getPixelOtherWays(int x, int y) {
+RgbColor framework::detail::getPixelOtherWays(int x, int y) {
+  if (onPackedScreen(x, y, packedScreenFormat.commonFormat)) return unpackCommonColor(screenWord(x, y));
   if (!onPackedScreen(x, y, packedScreenFormat.format)) return getPixelTheLongWay(x, y);
   return unpackColor(screenWord(x, y));
-}
-
-}  // namespace
-
-// The short way: a position on a screen whose format has a learnt packing.
-bool shortWay(int x, int y) {
-  return onScreen(x, y) && hasDrawTarget() && isPackedFormat(targetFormat());
-}
-
-void setPixel(int x, int y, RgbColor color) {
-  if (drawAlphaValue < 255) return setPixelBlendedWay(x, y, color);
-  return setPixelChannels(x, y, color.r, color.g, color.b);
-}
-
-RgbColor getPixel(int x, int y) {
-  if (onPackedScreen(x, y, packedScreenFormat.commonFormat)) return unpackCommonColor(screenWord(x, y));
-  return getPixelOtherWays(x, y);
 }
 
 void blitBuffer(const std::int32_t* buffer) {

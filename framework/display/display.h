@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "framework/color/color.h"
@@ -21,8 +22,8 @@ void presentScreen();                       // Shows the whole surface
 void clearScreen(RgbColor color);           // Fills the surface with the unmasked rgbToInt value
 // The surface's pixel word for a colour, from the low 8 bits of each channel.
 Uint32 screenPixelValue(RgbColor color);
-void setPixel(int x, int y, RgbColor color);  // Writes one pixel; coordinates wrap around the screen
-RgbColor getPixel(int x, int y);              // Reads one pixel; coordinates wrap like setPixel
+inline void setPixel(int x, int y, RgbColor color);  // Writes one pixel; coordinates wrap around the screen
+inline RgbColor getPixel(int x, int y);              // Reads one pixel; coordinates wrap like setPixel
 // Copies a column-major buffer of screenWidth x screenHeight raw pixel values onto the surface.
 void blitBuffer(const std::int32_t* buffer);
 void blitBuffer(const std::uint32_t* buffer);  // The same for a buffer of unsigned pixel values
@@ -30,5 +31,50 @@ bool insideScreen(int x, int y);            // True when (x, y) lies on the scre
 // Writes the surface to a PNG file (a name ending in .png, any case) or else a BMP file;
 // false (and no file left under that name) on failure.
 bool saveScreenshot(const char* fileName);
+
+// setPixel and getPixel are inline: a pixel of an open screen whose format
+// has the common packing, at the draw alpha 255, is one store or load in the
+// caller's loop, the colour in registers. Every other case (a position off the
+// screen, which wraps; another format; a lower draw alpha; a canvas as the
+// target) goes out of line.
+namespace framework::detail {
+
+extern int drawAlphaValue;  // setDrawAlpha's value, 0-255; 255 at the start
+// The screen's format while it has the common packing (red in bits 16-23,
+// green 8-15, blue 0-7, no fixed bits) and is the target; else null.
+extern const SDL_PixelFormat* directScreenFormat;
+
+void setPixelOtherWays(int x, int y, std::int32_t red, std::int32_t green, std::int32_t blue);
+RgbColor getPixelOtherWays(int x, int y);
+
+// The word of (x, y) when it may be read or written straight; else null.
+inline Uint32* directPixelWord(int x, int y) {
+  const SDL_Surface* surface = screenSurface;
+  if (static_cast<unsigned>(x) >= static_cast<unsigned>(screenWidth) ||
+      static_cast<unsigned>(y) >= static_cast<unsigned>(screenHeight) || surface == nullptr ||
+      surface->format != directScreenFormat || directScreenFormat == nullptr)
+    return nullptr;
+  Uint8* row = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+  return reinterpret_cast<Uint32*>(row) + x;
+}
+
+}  // namespace framework::detail
+
+inline void setPixel(int x, int y, RgbColor color) {
+  Uint32* word = framework::detail::drawAlphaValue == 255 ? framework::detail::directPixelWord(x, y) : nullptr;
+  if (word == nullptr) return framework::detail::setPixelOtherWays(x, y, color.r, color.g, color.b);
+  *word = (static_cast<Uint32>(color.r) & 0xFFu) << 16 | (static_cast<Uint32>(color.g) & 0xFFu) << 8 |
+          (static_cast<Uint32>(color.b) & 0xFFu);
+}
+
+inline RgbColor getPixel(int x, int y) {
+  const Uint32* word = framework::detail::directPixelWord(x, y);
+  if (word == nullptr) return framework::detail::getPixelOtherWays(x, y);
+  RgbColor color;
+  color.r = static_cast<std::int32_t>(*word >> 16 & 0xFFu);
+  color.g = static_cast<std::int32_t>(*word >> 8 & 0xFFu);
+  color.b = static_cast<std::int32_t>(*word & 0xFFu);
+  return color;
+}
 
 #endif

@@ -89,7 +89,12 @@ bool packingMatches(const SDL_PixelFormat* format, const PackedPixelFormat& pack
 
 }  // namespace
 
-void useTargetPacking() { packedScreenFormat = canvasIsTarget() ? canvasPacking() : screenPacking; }
+const SDL_PixelFormat* directScreenFormat = nullptr;
+
+void useTargetPacking() {
+  packedScreenFormat = canvasIsTarget() ? canvasPacking() : screenPacking;
+  directScreenFormat = canvasIsTarget() ? nullptr : screenPacking.commonFormat;
+}
 
 void learnScreenFormat() {
   screenPacking = PackedPixelFormat();

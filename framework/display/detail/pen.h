@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "framework/color/color.h"
+#include "framework/display/display.h"
 
 namespace framework::detail {
 
-extern int drawAlphaValue;  // setDrawAlpha's value, 0-255; 255 at the start
+// drawAlphaValue (display.h) holds setDrawAlpha's value.
 
 // A colour mapped once for one call of a routine, with the alpha it draws at.
 struct Pen {
