@@ -32,8 +32,8 @@ bool fillRect(int x1, int y1, int x2, int y2, RgbColor color) {
   const int height = static_cast<Uint16>(y2 - y1 + 1);
   const int right = std::min(x1 + width, screenWidth) - 1;
   const int bottom = std::min(y1 + height, screenHeight) - 1;
-  const Pen pen = screenPen(color);
-  for (int y = y1; y <= bottom; ++y) fillRowClipped(y, x1, right, pen);
+  if (x1 <= right && y1 <= bottom)
+    penFillRows(screenPen(color), screenRow(y1) + x1, screenRowWords(), right - x1 + 1, bottom - y1 + 1);
   return true;
 }
 
@@ -42,10 +42,9 @@ bool fillRectClipped(int x1, int y1, int x2, int y2, RgbColor color) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   if (x2 < 0 || x1 >= screenWidth || y2 < 0 || y1 >= screenHeight) return false;
-  const int top = std::max(y1, 0);
-  const int bottom = std::min(y2, screenHeight - 1);
-  const Pen pen = screenPen(color);
-  for (int y = top; y <= bottom; ++y) fillRowClipped(y, x1, x2, pen);
+  const int top = std::max(y1, 0), bottom = std::min(y2, screenHeight - 1);
+  const int left = std::max(x1, 0), right = std::min(x2, screenWidth - 1);
+  penFillRows(screenPen(color), screenRow(top) + left, screenRowWords(), right - left + 1, bottom - top + 1);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "drawing.h"
+#include "framework/display/detail/word_paths.h"
 
 namespace {
 
@@ -73,6 +74,32 @@ TEST(FillRect, MatchesTheReferenceForAnyCorners) {
     ASSERT_EQ(drawn.result, expectedResult) << x1 << ", " << y1 << " to " << x2 << ", " << y2;
     ASSERT_EQ(drawn.pixels, canvasPixels(expected)) << x1 << ", " << y1 << " to " << x2 << ", " << y2;
   }
+}
+
+TEST(FillRect, BothFormsMatchTheirReferencesOnEveryWordPath) {
+  using framework::detail::WordPath;
+  const WordPath before = framework::detail::wordPath();
+  for (WordPath path : {WordPath::plain, WordPath::sse2, WordPath::avx2}) {
+    if (!framework::detail::setWordPath(path)) continue;
+    std::mt19937 random(47);
+    for (int i = 0; i < 60; ++i) {
+      const int x1 = between(random, -50, 690), y1 = between(random, -50, 450);
+      const int x2 = between(random, -50, 690), y2 = between(random, -50, 450);
+      ReferenceCanvas expected = screenCanvas();
+      const bool expectedResult = referenceFillRect(expected, x1, y1, x2, y2);
+      const Drawing drawn = drawOnClearScreen([&] { return fillRect(x1, y1, x2, y2, inkColor()); });
+      ASSERT_EQ(drawn.result, expectedResult) << static_cast<int>(path) << ": " << x1 << ", " << y1;
+      ASSERT_EQ(drawn.pixels, canvasPixels(expected)) << static_cast<int>(path) << ": " << x1 << ", " << y1;
+      const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), 639);
+      const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), 399);
+      const bool visible = left <= right && top <= bottom;
+      const Drawing clipped = drawOnClearScreen([&] { return fillRectClipped(x1, y1, x2, y2, inkColor()); });
+      ASSERT_EQ(clipped.result, visible) << static_cast<int>(path) << ": " << x1 << ", " << y1;
+      ASSERT_EQ(clipped.pixels, visible ? block(left, top, right, bottom) : PixelSet())
+          << static_cast<int>(path) << ": " << x1 << ", " << y1;
+    }
+  }
+  ASSERT_TRUE(framework::detail::setWordPath(before));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "framework/color/color.h"
 #include "framework/display/display.h"
+#include "framework/display/detail/word_paths.h"
 
 namespace framework::detail {
 
@@ -34,13 +35,24 @@ Pen screenPen(RgbColor color);
 // Blends the pen over count words from first on, each once.
 void blendWords(const Pen& pen, Uint32* first, std::ptrdiff_t count);
 
+// Runs shorter than this are stored in place; longer ones by fillWords.
+constexpr std::ptrdiff_t shortRunWords = 16;
+
 // The pen over count words from first on.
 inline void penFill(const Pen& pen, Uint32* first, std::ptrdiff_t count) {
-  if (pen.opaque()) {
+  if (pen.opaque() && count < shortRunWords) {
     std::fill(first, first + count, pen.value);
+  } else if (pen.opaque()) {
+    fillWords(first, count, pen.value);
   } else {
     blendWords(pen, first, count);
   }
+}
+
+// The pen over rows of count words, rowWords apart, from first on.
+inline void penFillRows(const Pen& pen, Uint32* first, std::ptrdiff_t rowWords, std::ptrdiff_t count, int rows) {
+  if (pen.opaque()) return fillWordRows(first, rowWords, count, rows, pen.value);
+  for (int row = 0; row < rows; ++row, first += rowWords) blendWords(pen, first, count);
 }
 
 // The pen over one word.
