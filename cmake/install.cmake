@@ -13,6 +13,7 @@ install(TARGETS framework EXPORT frameworkTargets
 set(FRAMEWORK_PUBLIC_HEADERS
   framework.h
   camera/camera.h
+  canvas/canvas.h
   color/blending.h
   color/color.h
   color/conversion.h
