@@ -8,11 +8,12 @@
 //   image    BMP and image loading (PNG, JPEG, GIF, ...) into pixel or colour arrays,
 //            image drawing opaque, keyed or blended
 //   canvas   off-screen pictures every routine draws on, drawn, saved and loaded like images
-//   text     8x8 glyph table, text and number printing, typed keys, blocking input
+//   text     8x8 glyph table, text and number printing, scaled and measured text, typed keys,
+//            blocking input; TrueType fonts
 //   math     three-component vectors, 3x3 matrices, rotation and angle helpers
 //   camera   a viewpoint that projects world points onto the screen
 //
-// Depends on SDL 1.2, SDL_image 1.2 and libpng.
+// Depends on SDL 1.2, SDL_image 1.2, SDL_ttf 2.0 and libpng.
 #ifndef FRAMEWORK_FRAMEWORK_H
 #define FRAMEWORK_FRAMEWORK_H
 
@@ -30,6 +31,7 @@
 #include "framework/canvas/canvas.h"
 #include "framework/text/glyph_table.h"
 #include "framework/text/text.h"
+#include "framework/text/font.h"
 #include "framework/text/numbers.h"
 #include "framework/text/typed_keys.h"
 #include "framework/text/text_input.h"

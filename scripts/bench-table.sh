@@ -72,6 +72,10 @@ rows = [
     ("drawImage, 64x64", "drawImage", "SDL_BlitSurface, plain", "sdl_blitPlain"),
     ("drawImageKeyed, 64x64", "drawImageKeyed", "SDL_BlitSurface, SDL_SRCCOLORKEY", "sdl_blitColorKey"),
     ("drawImageBlended, 64x64", "drawImageBlended", "SDL_BlitSurface, per-pixel SDL_SRCALPHA", "sdl_blitAlpha"),
+    ("frame loop at 60 per second, wall time per frame", "frameLoop60/iterations:300/real_time", "sleep_until on a 60 Hz schedule", "sleepUntil60/iterations:300/real_time"),
+    ("printTextScaled, 40 characters at scale 3", "printTextScaled", "SDL_FillRect per 3x3 block", "sdl_fillRectGlyphs"),
+    ("drawFontText, 40 characters at 24 px, same text", "drawFontText", "TTF_RenderUTF8_Blended + SDL_BlitSurface", "ttf_renderBlit"),
+    ("drawFontText, 40 characters at 24 px, new text", "drawFontTextNewText", "TTF_RenderUTF8_Blended + SDL_BlitSurface", "ttf_renderBlitNewText"),
 ]
 
 with open(sys.argv[1]) as f:
@@ -97,4 +101,8 @@ for label, name, peer_label, peer, *per in rows:
     ours, theirs = median["BM_" + name], median["BM_" + peer]
     pixels = per[0] if per else None
     print(f"| {label} | {shown(ours, pixels)} | {peer_label} | {shown(theirs, pixels)} | {ours / theirs:.2f} |")
+
+for run in runs:
+    if run["run_name"].startswith("BM_frameLoop60") and run.get("aggregate_name") == "median":
+        print(f"\nFrame loop at 60 per second: CPU share of the process {run['cpu_share'] * 100:.1f} %")
 PY

@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "framework/display/detail/transpose.h"
 
 using namespace framework::detail;
@@ -16,6 +20,21 @@ int screenHeight = 0;
 SDL_Surface* screenSurface = nullptr;
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// The browser's SDL makes an 8-bit screen of SDL_HWPALETTE and puts a surface on the page when
+// it is unlocked; the page shows it only while the program gives the page its turn.
+constexpr Uint32 windowFlags = SDL_HWSURFACE;
+void copyToPage(SDL_Surface* window) {
+  SDL_LockSurface(window);
+  SDL_UnlockSurface(window);
+}
+void yieldToPage() { emscripten_sleep(0); }
+#else
+constexpr Uint32 windowFlags = SDL_HWSURFACE | SDL_HWPALETTE;
+void copyToPage(SDL_Surface*) {}
+void yieldToPage() {}
+#endif
 
 // Coordinates wrap around their axis: one at or beyond the screen size starts
 // again at the near edge, and a negative one counts back from the far edge, so
@@ -110,8 +129,9 @@ void framework::detail::openScreenAtScale(int width, int height, int scale, bool
     std::exit(1);
   }
   std::atexit(SDL_Quit);
-  const Uint32 flags = fullscreen ? SDL_FULLSCREEN : (SDL_HWSURFACE | SDL_HWPALETTE);
+  const Uint32 flags = fullscreen ? SDL_FULLSCREEN : windowFlags;
   SDL_Surface* window = SDL_SetVideoMode(width * scale, height * scale, 32, flags);
+  if (window != nullptr) copyToPage(window);  // The browser's first lock copies the page in
   screenSurface = screenForWindow(window, scale);
   if (screenSurface == nullptr) {
     std::printf("Unable to set video: %s\n", SDL_GetError());
@@ -139,9 +159,11 @@ void presentScreen() {
   if (screenSurface == nullptr) return;
   if (screenIsScaled()) {
     presentScaledScreen();
-    return;
+  } else {
+    SDL_UpdateRect(screenSurface, 0, 0, 0, 0);
+    copyToPage(screenSurface);
   }
-  SDL_UpdateRect(screenSurface, 0, 0, 0, 0);
+  yieldToPage();
 }
 
 void clearScreen(RgbColor color) {
