@@ -76,6 +76,21 @@ rows = [
     ("printTextScaled, 40 characters at scale 3", "printTextScaled", "SDL_FillRect per 3x3 block", "sdl_fillRectGlyphs"),
     ("drawFontText, 40 characters at 24 px, same text", "drawFontText", "TTF_RenderUTF8_Blended + SDL_BlitSurface", "ttf_renderBlit"),
     ("drawFontText, 40 characters at 24 px, new text", "drawFontTextNewText", "TTF_RenderUTF8_Blended + SDL_BlitSurface", "ttf_renderBlitNewText"),
+    ("setPixel on a canvas", "target_setPixel/canvas", "setPixel on the screen", "target_setPixel/screen"),
+    ("getPixel on a canvas", "target_getPixel/canvas", "getPixel on the screen", "target_getPixel/screen"),
+    ("drawHorizontalLine on a canvas", "target_drawHorizontalLine/canvas", "drawHorizontalLine on the screen", "target_drawHorizontalLine/screen"),
+    ("drawVerticalLine on a canvas", "target_drawVerticalLine/canvas", "drawVerticalLine on the screen", "target_drawVerticalLine/screen"),
+    ("drawLine on a canvas", "target_drawLine/canvas", "drawLine on the screen", "target_drawLine/screen"),
+    ("fillRect on a canvas", "target_fillRect/canvas", "fillRect on the screen", "target_fillRect/screen"),
+    ("drawCircle on a canvas", "target_drawCircle/canvas", "drawCircle on the screen", "target_drawCircle/screen"),
+    ("drawDisk on a canvas", "target_drawDisk/canvas", "drawDisk on the screen", "target_drawDisk/screen"),
+    ("printText on a canvas", "target_printText/canvas", "printText on the screen", "target_printText/screen"),
+    ("fillEllipse on a canvas", "target_fillEllipse/canvas", "fillEllipse on the screen", "target_fillEllipse/screen"),
+    ("fillTriangle on a canvas", "target_fillTriangle/canvas", "fillTriangle on the screen", "target_fillTriangle/screen"),
+    ("floodFill of the whole target on a canvas", "target_floodFill/canvas", "floodFill of the whole target on the screen", "target_floodFill/screen"),
+    ("drawCanvas 640x400, opaque", "drawCanvasOpaque", "memcpy of the same bytes", "memcpyCanvasBytes"),
+    ("drawCanvas 640x400, keyed", "drawCanvasKeyed", "drawImageKeyed, 640x400", "drawImageKeyed640x400"),
+    ("drawCanvas 640x400, blended", "drawCanvasBlended", "drawImageBlended, 640x400", "drawImageBlended640x400"),
 ]
 
 with open(sys.argv[1]) as f:
