@@ -77,7 +77,11 @@ bool blendCoverage(const Coverage& coverage, int x, int y, Uint32 ink) {
       if (c == 0) continue;
       Uint32& word = row[x + i];
       // Full coverage gives the ink's colour bits, as the blend would.
-      word = c == 255 ? ink & 0xFFFFFF : framework::detail::blendWord(ink, word, c);
+      if (framework::detail::canvasIsTarget()) {
+        word = framework::detail::overCanvasWord(c << 24 | (ink & 0xFFFFFF), word);  // Alpha kept
+      } else {
+        word = c == 255 ? ink & 0xFFFFFF : framework::detail::blendWord(ink, word, c);
+      }
       landed = true;
     }
   }
@@ -88,7 +92,7 @@ bool blendCoverage(const Coverage& coverage, int x, int y, Uint32 ink) {
 
 bool drawFontText(const Font& font, const char* utf8, int x, int y, RgbColor color) {
   FontFace* face = faceOf(font);
-  if (face == nullptr || utf8 == nullptr || screenSurface == nullptr || *utf8 == 0) return false;
+  if (face == nullptr || utf8 == nullptr || !framework::detail::hasDrawTarget() || *utf8 == 0) return false;
   const auto coverage = coverageFor(*face, repairedUtf8(utf8), x, y);
   return coverage != nullptr && blendCoverage(*coverage, x, y, screenPixelValue(color));
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "../support/fonts.h"
 #include "canvas_support.h"
 
 namespace {
@@ -80,6 +81,11 @@ const Routine routines[] = {
     {"printText", [] { return static_cast<long long>(printText("Hello, canvas", 3, 50, ink)); }},
     {"printText with background", [] { return static_cast<long long>(printText("Edge", 70, 57, ink, true, paper, 6)); }},
     {"printChar", [] { return static_cast<long long>(printChar('Q', 89, 3, ink, true, paper)); }},
+    {"printTextScaled", [] { return static_cast<long long>(printTextScaled("Big\nand small", -4, 20, ink, 3)); }},
+    {"drawFontText", [] {
+       static const Font font = loadFont(testFontFile, 20);
+       return static_cast<long long>(drawFontText(font, "Soft edges", 2, 30, ink));
+     }},
     {"drawGlyph", [] { drawGlyph('@', 12, 12, ink, true, paper); return 0LL; }},
     {"printInt", [] { return static_cast<long long>(printInt(-12345, 1, 20, ink, true, paper, true, 8)); }},
     {"printUnsigned", [] { return static_cast<long long>(printUnsigned(4000000000u, 1, 30, ink, false, paper, false, 0)); }},
