@@ -4,6 +4,7 @@
 #include "framework/canvas/canvas.h"
 #include "framework/canvas/detail/canvas_words.h"
 #include "framework/display/detail/surface.h"
+#include "framework/image/detail/image_paths.h"
 #include "framework/image/detail/image_pixels.h"
 #include "framework/image/detail/image_placement.h"
 
@@ -12,16 +13,17 @@ using namespace framework::detail;
 namespace {
 
 // Puts the placed words of the canvas on the target with write, row by row,
-// four words at a time where SSE2 is there.
+// four words at a time where SSE2 is there and the image path is not the plain one.
 template <typename Write>
 void drawPlacedRows(const Canvas& canvas, const Placement& p, const Write& write) {
   const int columns = p.right - p.left;
+  const int fourWordColumns = imagePath() == ImagePath::plain ? 0 : columns - columns % 4;
   for (int j = p.top; j < p.bottom; ++j) {
     const std::uint32_t* source = CanvasWords::row(canvas, j) + p.left;
     Uint32* row = screenRow(p.screenTop + j - p.top) + p.screenLeft;
     int i = 0;
 #ifdef __SSE2__
-    for (; i + 4 <= columns; i += 4)
+    for (; i < fourWordColumns; i += 4)
       write.put4(row + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i)));
 #endif
     for (; i < columns; ++i) write.put(row + i, source[i]);

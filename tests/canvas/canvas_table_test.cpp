@@ -8,6 +8,11 @@
 
 #include "../support/fonts.h"
 #include "canvas_support.h"
+#include "framework/image/detail/image_paths.h"
+
+using framework::detail::ImagePath;
+using framework::detail::imagePath;
+using framework::detail::setImagePath;
 
 namespace {
 
@@ -107,21 +112,27 @@ const Routine routines[] = {
 TEST(CanvasTable, EveryRoutineDrawsOnACanvasAsOnAScreenOfItsSize) {
   ASSERT_EQ(screenWidth, oddWidth);
   ASSERT_EQ(screenHeight, oddHeight);
-  for (const Routine& routine : routines) {
-    paintScreenBackground();
-    const long long onScreen = routine.draw();
-    const std::vector<std::uint32_t> screenWords = targetWords();
+  const ImagePath initialPath = imagePath();
+  for (ImagePath path : {ImagePath::plain, ImagePath::sse2, ImagePath::avx2}) {
+    if (!setImagePath(path)) continue;
+    SCOPED_TRACE(static_cast<int>(path));
+    for (const Routine& routine : routines) {
+      paintScreenBackground();
+      const long long onScreen = routine.draw();
+      const std::vector<std::uint32_t> screenWords = targetWords();
 
-    Canvas canvas = backgroundCanvas();
-    setDrawTarget(&canvas);
-    const long long onCanvas = routine.draw();
-    const std::vector<std::uint32_t> canvasWords = targetWords();
-    setDrawTarget(nullptr);
+      Canvas canvas = backgroundCanvas();
+      setDrawTarget(&canvas);
+      const long long onCanvas = routine.draw();
+      const std::vector<std::uint32_t> canvasWords = targetWords();
+      setDrawTarget(nullptr);
 
-    EXPECT_EQ(onCanvas, onScreen) << routine.name;
-    EXPECT_EQ(differingColours(screenWords, canvasWords), "") << routine.name;
-    EXPECT_EQ(wordsWithoutFullAlpha(canvasWords), 0) << routine.name;
+      EXPECT_EQ(onCanvas, onScreen) << routine.name;
+      EXPECT_EQ(differingColours(screenWords, canvasWords), "") << routine.name;
+      EXPECT_EQ(wordsWithoutFullAlpha(canvasWords), 0) << routine.name;
+    }
   }
+  setImagePath(initialPath);
 }
 
 }  // namespace
