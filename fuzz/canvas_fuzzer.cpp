@@ -34,9 +34,9 @@ struct Picture {
   std::vector<std::int32_t> pixels;  // Column-major
 };
 
-// A small image of words from the input, any alpha.
+// A small image of words from the input, any alpha; wide enough for 16-word runs.
 Picture consumePicture(FuzzedDataProvider& input) {
-  Picture picture{input.ConsumeIntegralInRange(1, 6), input.ConsumeIntegralInRange(1, 6), {}};
+  Picture picture{input.ConsumeIntegralInRange(1, 20), input.ConsumeIntegralInRange(1, 6), {}};
   for (int i = 0; i < picture.width * picture.height; ++i) picture.pixels.push_back(input.ConsumeIntegral<std::int32_t>());
   return picture;
 }

@@ -12,6 +12,24 @@ using namespace framework::detail;
 
 namespace {
 
+#ifdef __SSE2__
+// Four words of a canvas row with write's put4.
+template <typename Write>
+void putFour(const Write& write, Uint32* d, __m128i s) {
+  write.put4(d, s);
+}
+
+// The keyed write without branches: along a row of sprites, kept and skipped
+// runs change too often for a branch to guess them.
+void putFour(const KeyedWrite& write, Uint32* d, __m128i s) {
+  const __m128i colour = _mm_and_si128(s, _mm_set1_epi32(imageColourBits));
+  const __m128i skipped = _mm_cmpeq_epi32(colour, _mm_set1_epi32(static_cast<int>(write.key)));
+  const __m128i word = _mm_or_si128(colour, _mm_set1_epi32(static_cast<int>(write.fixed)));
+  __m128i* target = reinterpret_cast<__m128i*>(d);
+  _mm_storeu_si128(target, _mm_or_si128(_mm_and_si128(skipped, _mm_loadu_si128(target)), _mm_andnot_si128(skipped, word)));
+}
+#endif
+
 // Puts the placed words of the canvas on the target with write, row by row,
 // four words at a time where SSE2 is there and the image path is not the plain one.
 template <typename Write>
@@ -23,8 +41,16 @@ void drawPlacedRows(const Canvas& canvas, const Placement& p, const Write& write
     Uint32* row = screenRow(p.screenTop + j - p.top) + p.screenLeft;
     int i = 0;
 #ifdef __SSE2__
-    for (; i < fourWordColumns; i += 4)
-      write.put4(row + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i)));
+    const auto* words = reinterpret_cast<const __m128i*>(source);
+    for (; i + 16 <= fourWordColumns; i += 16) {
+      const __m128i a = _mm_loadu_si128(words + i / 4), b = _mm_loadu_si128(words + i / 4 + 1),
+                    c = _mm_loadu_si128(words + i / 4 + 2), d = _mm_loadu_si128(words + i / 4 + 3);
+      putFour(write, row + i, a);
+      putFour(write, row + i + 4, b);
+      putFour(write, row + i + 8, c);
+      putFour(write, row + i + 12, d);
+    }
+    for (; i < fourWordColumns; i += 4) putFour(write, row + i, _mm_loadu_si128(words + i / 4));
 #endif
     for (; i < columns; ++i) write.put(row + i, source[i]);
   }
