@@ -35,8 +35,9 @@ const char* imageError();
 // .png (any case), else a 32-bit BMP; false (no file left under that name) and a reason in imageError.
 bool saveImagePixels(const std::int32_t* pixels, int width, int height, const char* fileName);
 
-// Drawing images: each clips to the screen and returns false when nothing of the image lies on
-// it (or the size is 0 or below). Every word written holds the colour bits, top byte 0.
+// Drawing images: each clips to the draw target and returns false when nothing of the image lies
+// on it (or the size is 0 or below). Each colour is written in the screen's pixel format (on the
+// usual one the colour bits, top byte 0); on a canvas with alpha 255, blends composite "over".
 
 // Draws the image opaque with its top-left corner at (x, y).
 bool drawImage(const std::int32_t* pixels, int width, int height, int x, int y);
