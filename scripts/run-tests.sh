@@ -1,5 +1,6 @@
 #!/bin/sh
-# Sets up, builds and runs the whole test suite headless, then the sanitizer,
+# Sets up, builds and runs the whole test suite headless, then the unit suite on
+# the plain paths (build-portable, FRAMEWORK_PORTABLE=ON), the sanitizer,
 # fuzzing and sdl12-compat runs and the pages in headless Chromium.
 #   scripts/run-tests.sh           everything
 #   scripts/run-tests.sh --quick   for daily work: builds the library, demo, tests and examples
@@ -24,6 +25,11 @@ fi
 scripts/setup.sh --tests -DFRAMEWORK_BUILD_BENCHMARKS=ON
 cd build
 ctest --output-on-failure -j "$jobs"
+# The unit suite again on the plain paths, every SSE2 path compiled out.
+cmake -S .. -B ../build-portable -DFRAMEWORK_PORTABLE=ON -DFRAMEWORK_BUILD_EXAMPLES=OFF \
+  -DFRAMEWORK_BUILD_BENCHMARKS=OFF > /dev/null
+cmake --build ../build-portable -j "$jobs" > /dev/null
+ctest --test-dir ../build-portable --output-on-failure -j "$jobs" -LE "e2e|install"
 ../scripts/test-sanitizers.sh  # The suite and the demo again under ASan and UBSan
 ../scripts/fuzz.sh 60           # Each fuzz target for 60 s
 ../scripts/test-compat.sh build  # The same suite again on sdl12-compat

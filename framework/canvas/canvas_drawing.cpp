@@ -3,6 +3,7 @@
 
 #include "framework/canvas/canvas.h"
 #include "framework/canvas/detail/canvas_words.h"
+#include "framework/display/detail/simd.h"
 #include "framework/display/detail/surface.h"
 #include "framework/image/detail/image_paths.h"
 #include "framework/image/detail/image_pixels.h"
@@ -12,7 +13,7 @@ using namespace framework::detail;
 
 namespace {
 
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
 // Four words of a canvas row with write's put4.
 template <typename Write>
 void putFour(const Write& write, Uint32* d, __m128i s) {
@@ -40,7 +41,7 @@ void drawPlacedRows(const Canvas& canvas, const Placement& p, const Write& write
     const std::uint32_t* source = CanvasWords::row(canvas, j) + p.left;
     Uint32* row = screenRow(p.screenTop + j - p.top) + p.screenLeft;
     int i = 0;
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
     const auto* words = reinterpret_cast<const __m128i*>(source);
     for (; i + 16 <= fourWordColumns; i += 16) {
       const __m128i a = _mm_loadu_si128(words + i / 4), b = _mm_loadu_si128(words + i / 4 + 1),
