@@ -31,17 +31,17 @@ void putFour(const KeyedWrite& write, Uint32* d, __m128i s) {
 }
 #endif
 
-// Puts the placed words of the canvas on the target with write, row by row,
-// four words at a time where SSE2 is there and the image path is not the plain one.
+// Puts the placed words of the canvas on the target with write, row by row.
 template <typename Write>
 void drawPlacedRows(const Canvas& canvas, const Placement& p, const Write& write) {
   const int columns = p.right - p.left;
-  const int fourWordColumns = imagePath() == ImagePath::plain ? 0 : columns - columns % 4;
   for (int j = p.top; j < p.bottom; ++j) {
     const std::uint32_t* source = CanvasWords::row(canvas, j) + p.left;
     Uint32* row = screenRow(p.screenTop + j - p.top) + p.screenLeft;
     int i = 0;
 #if FRAMEWORK_USE_SSE2
+    // Runs of 16 and 4 words, unless the image path is the plain one.
+    const int fourWordColumns = imagePath() == ImagePath::plain ? 0 : columns - columns % 4;
     const auto* words = reinterpret_cast<const __m128i*>(source);
     for (; i + 16 <= fourWordColumns; i += 16) {
       const __m128i a = _mm_loadu_si128(words + i / 4), b = _mm_loadu_si128(words + i / 4 + 1),
