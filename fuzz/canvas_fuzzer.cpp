@@ -14,7 +14,7 @@
 #include "framework/canvas/detail/canvas_words.h"
 #include "framework/framework.h"
 #include "fuzz_support.h"
-#include "guarded_screen.h"
+#include "tests/reference/guarded_screen.h"
 #include "tests/reference/image_reference.h"
 
 using framework::detail::CanvasWords;
@@ -187,8 +187,8 @@ void compareBlends(FuzzedDataProvider& input, Canvas& canvas) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
-  const int width = input.ConsumeIntegralInRange(-2, GuardedScreen::maxWidth);
-  const int height = input.ConsumeIntegralInRange(-2, GuardedScreen::maxHeight);
+  const int width = input.ConsumeIntegralInRange(-2, fuzzScreenWidth);
+  const int height = input.ConsumeIntegralInRange(-2, fuzzScreenHeight);
   Canvas canvas(width, height);
   if (width <= 0 || height <= 0) {
     require(canvas.empty(), "a size of 0 or below gives an empty canvas");
