@@ -20,23 +20,11 @@ constexpr double frameMilliseconds = 90;  // How long each frame of an animation
 const RgbColor magenta(255, 0, 255);     // The creature's background: the key colour
 const RgbColor white(255, 255, 255);
 
-// Images are column-major arrays of 0xAARRGGBB words: element (x, y) at x * height + y.
-struct Image {
-  int width = 0, height = 0;
-  std::vector<std::int32_t> pixels;
-};
-
-// imageSize says how big the array must be; loadImagePixels fills it. On failure both say
-// why through imageError, and the array keeps the framework's fallback pattern.
+// loadImage reads the sheet at its own size; on failure the image is empty and imageError
+// says why.
 Image loadSheet(const std::string& fileName) {
-  Image sheet;
-  if (!imageSize(fileName.c_str(), &sheet.width, &sheet.height)) {
-    std::printf("%s\n", imageError());
-    sheet.width = frames * cell;
-    sheet.height = 2 * cell;
-  }
-  sheet.pixels.resize(static_cast<std::size_t>(sheet.width) * sheet.height);
-  loadImagePixels(fileName.c_str(), sheet.pixels.data(), sheet.width, sheet.height);
+  Image sheet = loadImage(fileName.c_str());
+  if (sheet.empty()) std::printf("%s\n", imageError());
   return sheet;
 }
 
