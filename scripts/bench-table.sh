@@ -72,6 +72,8 @@ rows = [
     ("drawImage, 64x64", "drawImage", "SDL_BlitSurface, plain", "sdl_blitPlain"),
     ("drawImageKeyed, 64x64", "drawImageKeyed", "SDL_BlitSurface, SDL_SRCCOLORKEY", "sdl_blitColorKey"),
     ("drawImageBlended, 64x64", "drawImageBlended", "SDL_BlitSurface, per-pixel SDL_SRCALPHA", "sdl_blitAlpha"),
+    ("drawImageScaled, 64x64 to 128x128", "drawImageScaled", "SDL_gfx zoomSurface + SDL_BlitSurface", "gfx_zoomSurface"),
+    ("drawImageRotated, 64x64 at 30 degrees, scale 2", "drawImageRotated", "SDL_gfx rotozoomSurface + SDL_BlitSurface", "gfx_rotozoomSurface"),
 ]
 
 with open(sys.argv[1]) as f:
