@@ -1,8 +1,13 @@
 // Presenting a scaled screen: the copy that enlarges a 320x200 screen into its
 // window at scale 2 and 3, against a plain memcpy of a frame of the window's size.
+// The frame loop's pacing: wall time per frame at 60 per second and the CPU share
+// of the process, against a plain sleep_until on the same schedule.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "framework/display/detail/surface.h"
@@ -51,7 +56,43 @@ void BM_memcpyWindowFrame(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(words * sizeof(Uint32)));
 }
 
+double processSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// One iteration is one frame of a small program on the frame loop.
+void BM_frameLoop60(benchmark::State& state) {
+  waitForFrame(60);  // The schedule starts here
+  const auto wallStart = std::chrono::steady_clock::now();
+  const double cpuStart = processSeconds();
+  int k = 0;
+  for (auto _ : state) {
+    updateInput();
+    clearScreen(RgbColor(0, 0, 40));
+    fillRect(k % 300, 90, k % 300 + 19, 109, RgbColor(255, 200, 0));
+    presentScreen();
+    waitForFrame(60);
+    ++k;
+  }
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+  state.counters["cpu_share"] = (processSeconds() - cpuStart) / wall.count();
+  waitForFrame(0);
+}
+
+void BM_sleepUntil60(benchmark::State& state) {
+  const auto period = std::chrono::microseconds(16667);
+  auto due = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    due += period;
+    std::this_thread::sleep_until(due);
+  }
+}
+
 BENCHMARK(BM_memcpyWindowFrame)->Arg(2)->Arg(3);
+BENCHMARK(BM_frameLoop60)->Iterations(300)->UseRealTime();
+BENCHMARK(BM_sleepUntil60)->Iterations(300)->UseRealTime();
 BENCHMARK(BM_scaleCopy)->Arg(2)->Arg(3);
 
 }  // namespace

@@ -6,7 +6,9 @@
 // last frame took (frameSeconds), draws, presents, and waits with waitForFrame, which keeps a
 // steady 60 frames per second and sleeps in between.
 //
-//   Left, Right (held)  move the paddle; so does the mouse
+// First a title screen takes the player's name (typedText, Backspace, Return to play).
+//
+//   Left, Right (held)  move the paddle; so do the mouse and a gamepad's first axis or hat
 //   left click          adds a ball where you click
 //   right click         removes the newest ball
 //   middle click        starts again with one ball
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "framework/framework.h"
@@ -36,6 +39,7 @@ constexpr int paddleTop = 186;
 constexpr int paddleBottom = 189;
 constexpr double paddleSpeed = 200.0;  // Pixels per second
 constexpr std::size_t mostBalls = 40;
+constexpr std::size_t longestName = 12;
 
 struct Ball {
   double x, y;    // Centre, in screen pixels
@@ -51,6 +55,7 @@ struct Game {
   int hits = 0;
   int misses = 0;
   int lastMouseX = 0;
+  std::string name;
 };
 
 // Each new ball gets the next hue round the colour circle and a direction of its own.
@@ -68,6 +73,13 @@ void handleInput(Game& game, double seconds) {
   if (keyPressed(SDLK_f)) toggleFullscreen();  // Where SDL cannot, nothing changes
   if (keyDown(SDLK_LEFT)) game.paddleX -= paddleSpeed * seconds;
   if (keyDown(SDLK_RIGHT)) game.paddleX += paddleSpeed * seconds;
+  // A gamepad, when there is one: its first axis (0 inside its dead zone) or its hat.
+  if (gamepadCount() > 0) {
+    double push = gamepadAxis(0, 0);
+    if ((gamepadHat(0) & SDL_HAT_LEFT) != 0) push = -1.0;
+    if ((gamepadHat(0) & SDL_HAT_RIGHT) != 0) push = 1.0;
+    game.paddleX += push * paddleSpeed * seconds;
+  }
   // The pointer moves the paddle only when it moves, so the keys keep working too.
   if (mouseX() != game.lastMouseX) {
     game.lastMouseX = mouseX();
@@ -139,13 +151,41 @@ void draw(const Game& game) {
                 game.speed, game.hits, game.misses);
   printText(status, 2, 1, textColor, false, background, 0);
   if (game.paused) printText("paused", 160 - 3 * 8, 96, textColor, true, background, 0);
+  printText(game.name.c_str(), 4, 14, textColor, false, background, 0);
+}
+
+// The title screen: what is typed becomes the name (the font has the 7-bit characters only),
+// Backspace takes the last character back. True on Return, false when the program should end.
+bool askForName(std::string& name) {
+  for (;;) {
+    updateInput();
+    if (closeRequested() || keyPressed(SDLK_ESCAPE)) return false;
+    for (const char* c = typedText(); *c != 0; ++c)
+      if (static_cast<unsigned char>(*c) < 128 && name.size() < longestName) name += *c;
+    for (int k = keyPresses(SDLK_BACKSPACE); k > 0 && !name.empty(); --k) name.pop_back();
+    if (keyPressed(SDLK_RETURN) || keyPressed(SDLK_KP_ENTER)) return true;
+    clearScreen(background);
+    printText("BOUNCE", 160 - 3 * 8, 60, paddleColor, false, background, 0);
+    printText("Your name:", 160 - 5 * 8, 96, textColor, false, background, 0);
+    const std::string shown = name + "_";
+    printText(shown.c_str(), 160 - 6 * 8, 110, paddleColor, false, background, 0);
+    printText("Return to play", 160 - 7 * 8, 150, textColor, false, background, 0);
+    presentScreen();
+    waitForFrame(framesPerSecond);
+  }
 }
 
 }  // namespace
 
 int main(int, char**) {
   openScaledScreen(320, 200, 2, false, "Bounce");
+  std::string name;
+  if (!askForName(name)) return 0;
+  if (name.empty()) name = "player";
+  std::printf("player: %s\n", name.c_str());
+  std::fflush(stdout);
   Game game;
+  game.name = name;
   for (int k = 0; k < 5; ++k) game.balls.push_back(newBall(40 + 60 * k, 50 + 15 * k, k));
   game.lastMouseX = mouseX();  // Until the pointer moves, the paddle stays in the middle
 

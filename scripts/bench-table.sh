@@ -74,6 +74,7 @@ rows = [
     ("drawImageBlended, 64x64", "drawImageBlended", "SDL_BlitSurface, per-pixel SDL_SRCALPHA", "sdl_blitAlpha"),
     ("drawImageScaled, 64x64 to 128x128", "drawImageScaled", "SDL_gfx zoomSurface + SDL_BlitSurface", "gfx_zoomSurface"),
     ("drawImageRotated, 64x64 at 30 degrees, scale 2", "drawImageRotated", "SDL_gfx rotozoomSurface + SDL_BlitSurface", "gfx_rotozoomSurface"),
+    ("frame loop at 60 per second, wall time per frame", "frameLoop60/iterations:300/real_time", "sleep_until on a 60 Hz schedule", "sleepUntil60/iterations:300/real_time"),
 ]
 
 with open(sys.argv[1]) as f:
@@ -99,4 +100,8 @@ for label, name, peer_label, peer, *per in rows:
     ours, theirs = median["BM_" + name], median["BM_" + peer]
     pixels = per[0] if per else None
     print(f"| {label} | {shown(ours, pixels)} | {peer_label} | {shown(theirs, pixels)} | {ours / theirs:.2f} |")
+
+for run in runs:
+    if run["run_name"].startswith("BM_frameLoop60") and run.get("aggregate_name") == "median":
+        print(f"\nFrame loop at 60 per second: CPU share of the process {run['cpu_share'] * 100:.1f} %")
 PY

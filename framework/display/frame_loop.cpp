@@ -1,8 +1,10 @@
+// updateInput and the keyboard, mouse, typed text and event list it leaves for one frame.
 #include "framework/display/frame_loop.h"
 
-#include <cstdint>
 #include <cstring>
+#include <string>
 
+#include "framework/display/detail/gamepads.h"
 #include "framework/display/detail/window.h"
 
 using namespace framework::detail;
@@ -28,26 +30,72 @@ bool buttonsHeld[buttonCount];
 bool quitSeen = false;
 int pointerX = 0;
 int pointerY = 0;
+std::string typed;
+std::vector<InputEvent> events;
 
 bool isKey(int key) { return key >= 0 && key < keyCount; }
 bool isButton(int button) { return button >= SDL_BUTTON_LEFT && button <= SDL_BUTTON_RIGHT; }
 
+InputEvent entryOf(InputEventType type) {
+  InputEvent entry{};
+  entry.type = type;
+  return entry;
+}
+
+// SDL's 16-bit character as UTF-8; control characters are keys, not text.
+void appendCharacter(Uint16 code) {
+  if (code < 0x20 || code == 0x7F) return;
+  if (code < 0x80) {
+    typed += static_cast<char>(code);
+  } else if (code < 0x800) {
+    typed += static_cast<char>(0xC0 | (code >> 6));
+    typed += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    typed += static_cast<char>(0xE0 | (code >> 12));
+    typed += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    typed += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
 void takeKey(const SDL_KeyboardEvent& event, bool pressed) {
   const int key = event.keysym.sym;
+  if (pressed) appendCharacter(event.keysym.unicode);
   if (!isKey(key)) return;
   keysHeld[key] = pressed;
   ++(pressed ? changes.keyPresses : changes.keyReleases)[key];
+  InputEvent entry = entryOf(pressed ? InputEventType::keyDown : InputEventType::keyUp);
+  entry.key = event.keysym.sym;
+  events.push_back(entry);
+}
+
+void movePointer(Uint16 x, Uint16 y) {
+  pointerX = screenCoordinate(x);
+  pointerY = screenCoordinate(y);
+}
+
+InputEvent pointerEntry(InputEventType type) {
+  InputEvent entry = entryOf(type);
+  entry.x = pointerX;
+  entry.y = pointerY;
+  return entry;
 }
 
 void takeButton(const SDL_MouseButtonEvent& event, bool pressed) {
-  pointerX = screenCoordinate(event.x);
-  pointerY = screenCoordinate(event.y);
+  movePointer(event.x, event.y);
   // SDL reports each wheel step as a press and a release of button 4 or 5.
-  if (pressed && event.button == SDL_BUTTON_WHEELUP) ++changes.wheelSteps;
-  if (pressed && event.button == SDL_BUTTON_WHEELDOWN) --changes.wheelSteps;
+  if (pressed && (event.button == SDL_BUTTON_WHEELUP || event.button == SDL_BUTTON_WHEELDOWN)) {
+    const int step = event.button == SDL_BUTTON_WHEELUP ? 1 : -1;
+    changes.wheelSteps += step;
+    InputEvent entry = pointerEntry(InputEventType::wheel);
+    entry.wheel = step;
+    events.push_back(entry);
+  }
   if (!isButton(event.button)) return;
   buttonsHeld[event.button] = pressed;
   ++(pressed ? changes.buttonPresses : changes.buttonReleases)[event.button];
+  InputEvent entry = pointerEntry(pressed ? InputEventType::buttonDown : InputEventType::buttonUp);
+  entry.button = event.button;
+  events.push_back(entry);
 }
 
 void take(const SDL_Event& event) {
@@ -61,44 +109,38 @@ void take(const SDL_Event& event) {
       takeButton(event.button, event.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_MOUSEMOTION:
-      pointerX = screenCoordinate(event.motion.x);
-      pointerY = screenCoordinate(event.motion.y);
+      movePointer(event.motion.x, event.motion.y);
+      events.push_back(pointerEntry(InputEventType::motion));
       break;
     case SDL_QUIT:
       quitSeen = true;
+      events.push_back(entryOf(InputEventType::quit));
       break;
     default:
+      takeGamepadEvent(event, events);
       break;
   }
 }
 
-// The frame schedule: frame k ends k periods after start.
-struct Schedule {
-  bool running = false;
-  int framesPerSecond = 0;
-  Uint32 start = 0;
-  std::int64_t frame = 0;
-};
-
-Schedule schedule;
-bool returnedBefore = false;
-Uint32 lastReturn = 0;
-double secondsBetweenReturns = 0.0;
-
-void noteReturn(Uint32 now) {
-  // Tick differences are taken in unsigned arithmetic, so they stay right
-  // when the 32-bit tick count wraps around.
-  if (returnedBefore) secondsBetweenReturns = static_cast<Uint32>(now - lastReturn) / 1000.0;
-  lastReturn = now;
-  returnedBefore = true;
+// The first frame with SDL video turns on the characters of key events and opens the pads.
+void startFrameLoop() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  SDL_EnableUNICODE(1);
+  openGamepads();
 }
 
 }  // namespace
 
 void updateInput() {
   std::memset(&changes, 0, sizeof changes);
+  typed.clear();
+  events.clear();
+  startGamepadFrame();
   // Without SDL video there are no events, and SDL must not be asked for them.
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  startFrameLoop();
   SDL_Event event;
   while (SDL_PollEvent(&event)) take(event);
 }
@@ -118,33 +160,9 @@ int mouseWheelSteps() { return changes.wheelSteps; }
 int mouseX() { return pointerX; }
 int mouseY() { return pointerY; }
 bool closeRequested() { return quitSeen; }
+const char* typedText() { return typed.c_str(); }
+const std::vector<InputEvent>& inputEvents() { return events; }
 
-void waitForFrame(int framesPerSecond) {
-  Uint32 now = SDL_GetTicks();
-  if (framesPerSecond <= 0) {
-    schedule.running = false;
-    noteReturn(now);
-    return;
-  }
-  // Times are kept as ms x framesPerSecond, a unit in which one frame is exactly
-  // frameLength: frame k is due k x frameLength after the start, with no rounding to drift.
-  constexpr std::int64_t frameLength = 1000;
-  const std::int64_t rate = framesPerSecond;
-  bool onSchedule = schedule.running && schedule.framesPerSecond == framesPerSecond;
-  if (onSchedule) {
-    const std::int64_t due = ++schedule.frame * frameLength;
-    std::int64_t elapsed = static_cast<Uint32>(now - schedule.start) * rate;
-    // More than a frame late, or a clock that went back: no catching up.
-    onSchedule = elapsed <= due + frameLength && due - elapsed <= frameLength;
-    // SDL_Delay leaves the event queue alone, so nothing that arrives meanwhile is lost.
-    while (onSchedule && elapsed < due) {
-      SDL_Delay(static_cast<Uint32>((due - elapsed + rate - 1) / rate));
-      now = SDL_GetTicks();
-      elapsed = static_cast<Uint32>(now - schedule.start) * rate;
-    }
-  }
-  if (!onSchedule) schedule = Schedule{true, framesPerSecond, now, 0};
-  noteReturn(now);
+void showCursor(bool visible) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
-
-double frameSeconds() { return secondsBetweenReturns; }

@@ -19,6 +19,7 @@ bool returnLatch = false;
 bool backspaceLatch = false;
 
 constexpr int numberCapacity = 255;  // Characters of a number, before its terminating zero
+constexpr Uint32 passDelayMs = 5;    // Sleep between passes, as waitForKeyPress sleeps
 
 struct Cell {
   int x, y;
@@ -44,6 +45,14 @@ bool returnPressed() {
     return true;
   }
   if (!down) returnLatch = true;
+  return false;
+}
+
+// The Return test, last in every pass; a pass that does not end the input sleeps
+// before the next one. SDL_Delay leaves the key state and the event queue as they are.
+bool passEnds() {
+  if (returnPressed()) return true;
+  SDL_Delay(passDelayMs);
   return false;
 }
 
@@ -73,7 +82,7 @@ char inputCharacter(const char* prompt, int x, int y, RgbColor foreground, bool 
     if (typed != 0) result = typed;
     printChar(static_cast<unsigned char>(result), echo.x, echo.y, foreground, true, background);
     presentScreen();
-    done = returnPressed();
+    done = passEnds();
   }
   return result;
 }
@@ -112,7 +121,7 @@ void inputText(char* buffer, int length, const char* prompt, int x, int y, RgbCo
     }
     printTextPrefix(buffer, length, echo.x, echo.y, foreground, true, background, longest);
     presentScreen();
-    done = returnPressed();
+    done = passEnds();
   }
 }
 
@@ -175,7 +184,7 @@ double inputNumber(const char* prompt, int x, int y, RgbColor foreground, bool w
     }
     printText(number, echo.x, echo.y, foreground, true, background, longest);
     presentScreen();
-    done = returnPressed();
+    done = passEnds();
   }
   return value;
 }

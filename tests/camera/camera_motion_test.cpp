@@ -104,6 +104,27 @@ TEST(CameraMotion, AnglesSetInTurnReadBack) {
   EXPECT_NEAR(example.getRoll(), 3.0, 1e-7);
 }
 
+TEST(CameraMotion, SettingAnAngleTwiceLeavesTheSecondValue) {
+  struct Case {
+    const char* name;
+    void (Camera::*set)(double);
+    double (Camera::*get)() const;
+  };
+  const Case cases[] = {
+      {"pitch", &Camera::setPitch, &Camera::getPitch},
+      {"yaw", &Camera::setYaw, &Camera::getYaw},
+      {"roll", &Camera::setRoll, &Camera::getRoll},
+  };
+  for (const Case& c : cases) {
+    for (double first : {0.3, -0.7}) {
+      Camera camera;
+      (camera.*c.set)(first);
+      (camera.*c.set)(0.5);
+      EXPECT_NEAR((camera.*c.get)(), 0.5, 1e-9) << c.name << " after " << first;
+    }
+  }
+}
+
 TEST(CameraMotion, PitchAfterRollTurnsAboutTheTiltedPlaneU) {
   Camera camera;
   camera.setRoll(0.5);

@@ -66,6 +66,12 @@ TEST(HslToRgb, MatchesTableExactly) {
       {{0, 255, 127}, {252, 0, 0}},     {{0, 255, 128}, {254, 0, 0}},
       {{128, 255, 128}, {0, 254, 254}}, {{0, 0, 128}, {127, 127, 127}},
       {{85, 255, 127}, {2, 252, 0}},
+      // Partial saturation, worked through the formula by hand: both lightness halves, the
+      // rising, upper, falling and lower parts of the hue circle, both wrapped positions.
+      {{128, 128, 128}, {63, 191, 191}},  {{0, 128, 64}, {95, 31, 31}},
+      {{20, 200, 100}, {177, 94, 21}},    {{100, 64, 200}, {185, 213, 194}},
+      {{200, 192, 32}, {40, 7, 55}},      {{160, 254, 250}, {243, 246, 254}},
+      {{240, 1, 128}, {127, 127, 127}},
   };
   for (const ConversionCase& c : cases) {
     EXPECT_EQ(fields(hslToRgb(hsl(c.input))), c.expected) << "hsl " << ::testing::PrintToString(c.input);

@@ -1,24 +1,41 @@
-// waitForFrame and frameSeconds against a scripted clock: SDL_GetTicks and
-// SDL_Delay are replaced at link time by the functions below. No screen is
+// waitForFrame and frameSeconds against a scripted clock: clock_gettime (the
+// frame loop's steady clock) and SDL_Delay are replaced at link time by the
+// functions below; the clock moves in whole milliseconds unless a test says otherwise. No screen is
 // open here, which is also where the frame loop must do nothing harmful.
 #include <gtest/gtest.h>
 
+#include <time.h>
+
+#include <cstdint>
 #include <vector>
 
 #include "framework/framework.h"
 
 namespace {
 
+// Milliseconds as the 32-bit tick count shows them; extraMicroseconds adds a part below one.
 Uint32 fakeTicks = 0;
+std::int64_t wraps = 0;  // Times fakeTicks went round, so that the clock itself never goes back
+std::int64_t extraMicroseconds = 0;
 std::vector<Uint32> sleeps;
+
+void advance(Uint32 ms) {
+  if (fakeTicks + ms < fakeTicks) ++wraps;
+  fakeTicks += ms;
+}
 
 }  // namespace
 
 extern "C" {
-Uint32 __wrap_SDL_GetTicks() { return fakeTicks; }
+int __wrap_clock_gettime(clockid_t, timespec* now) {
+  const std::int64_t micros = ((wraps << 32) + fakeTicks) * 1000 + extraMicroseconds;
+  now->tv_sec = static_cast<time_t>(micros / 1000000);
+  now->tv_nsec = static_cast<long>(micros % 1000000 * 1000);
+  return 0;
+}
 void __wrap_SDL_Delay(Uint32 ms) {
   sleeps.push_back(ms);
-  fakeTicks += ms;
+  advance(ms);
 }
 }
 
@@ -28,7 +45,7 @@ namespace {
 std::vector<Uint32> runFrames(int frames, int framesPerSecond, Uint32 workMs) {
   std::vector<Uint32> returns;
   for (int k = 0; k < frames; ++k) {
-    fakeTicks += workMs;
+    advance(workMs);
     waitForFrame(framesPerSecond);
     returns.push_back(fakeTicks);
   }
@@ -37,6 +54,7 @@ std::vector<Uint32> runFrames(int frames, int framesPerSecond, Uint32 workMs) {
 
 // Each test starts a schedule of its own: a rate of 0 ends the one before.
 void startClock(Uint32 ticks) {
+  if (ticks < fakeTicks) ++wraps;
   fakeTicks = ticks;
   waitForFrame(0);
   sleeps.clear();
@@ -49,7 +67,7 @@ TEST(FrameSchedule, FrameSecondsIsZeroBeforeTheSecondReturn) {
         fakeTicks = 100;
         waitForFrame(60);
         const bool zeroAfterOne = frameSeconds() == 0.0;
-        fakeTicks += 5;
+        advance(5);
         waitForFrame(60);
         std::exit(zeroAfterOne && frameSeconds() == 0.017 ? 0 : 1);
       },
@@ -117,6 +135,22 @@ TEST(FrameSchedule, SleepsNoLongerThanAFrameEvenAtHighRates) {
   startClock(0);
   runFrames(2, 1, 0);
   EXPECT_EQ(sleeps, (std::vector<Uint32>{1000}));
+}
+
+TEST(FrameSchedule, TheClockResolvesMicroseconds) {
+  startClock(50);
+  const double before = secondsNow();
+  extraMicroseconds += 1234;
+  waitForFrame(0);
+  EXPECT_DOUBLE_EQ(frameSeconds(), 0.001234);
+  EXPECT_NEAR(secondsNow() - before, 0.001234, 1e-7);  // A difference of two large readings
+  // At 60 per second frame 1 is due 16666.67 us after the start: a tick later than 16 ms.
+  startClock(100);
+  waitForFrame(60);
+  extraMicroseconds += 16600;  // 16.6 ms of work: the clock is 66.67 us short of the due time
+  waitForFrame(60);
+  EXPECT_EQ(sleeps, (std::vector<Uint32>{1}));
+  EXPECT_DOUBLE_EQ(frameSeconds(), 0.0176);
 }
 
 TEST(FrameLoopWithoutAScreen, InputStaysEmptyAndNothingFails) {

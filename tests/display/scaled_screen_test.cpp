@@ -43,6 +43,24 @@ std::vector<std::pair<int, int>> wrongBlockPixels(const SDL_Surface* window, int
   return wrong;
 }
 
+// SDL_UpdateRect is wrapped at link time: each call is recorded and then made.
+struct UpdatedRect {
+  SDL_Surface* surface;
+  Sint32 x, y;
+  Uint32 w, h;
+};
+std::vector<UpdatedRect> updates;
+
+}  // namespace
+
+extern "C" void __real_SDL_UpdateRect(SDL_Surface* surface, Sint32 x, Sint32 y, Uint32 w, Uint32 h);
+extern "C" void __wrap_SDL_UpdateRect(SDL_Surface* surface, Sint32 x, Sint32 y, Uint32 w, Uint32 h) {
+  updates.push_back({surface, x, y, w, h});
+  __real_SDL_UpdateRect(surface, x, y, w, h);
+}
+
+namespace {
+
 void drainQueue() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
@@ -71,6 +89,21 @@ TEST(ScaledScreen, PresentShowsEveryPixelAsAScaleByScaleBlock) {
   drawDisk(319, 0, 30, RgbColor(255, 255, 255));  // Clipped by the small screen's edges
   presentScreen();
   EXPECT_EQ(wrongBlockPixels(SDL_GetVideoSurface(), scale), (std::vector<std::pair<int, int>>{}));
+}
+
+TEST(ScaledScreen, PresentUpdatesTheWholeWindow) {
+  updates.clear();
+  presentScreen();
+  ASSERT_EQ(updates.size(), 1u);
+  const UpdatedRect& u = updates[0];
+  SDL_Surface* window = SDL_GetVideoSurface();
+  EXPECT_EQ(u.surface, window);
+  EXPECT_EQ(u.x, 0);
+  EXPECT_EQ(u.y, 0);
+  // 0 x 0 is SDL's whole surface; else the rectangle must be the window's own.
+  const bool whole = (u.w == 0 && u.h == 0) ||
+                     (u.w == static_cast<Uint32>(window->w) && u.h == static_cast<Uint32>(window->h));
+  EXPECT_TRUE(whole) << u.w << " x " << u.h;
 }
 
 TEST(ScaledScreen, DrawingRoutinesSeeOnlyTheSmallScreen) {

@@ -3,16 +3,21 @@
 //   frame_loop_probe input        counts every click, wheel step and press of the A key and
 //                                 prints the totals whenever they change; F switches to full
 //                                 screen and back; ends with status 0 on Escape or a close
-//   frame_loop_probe pace         runs 300 frames at 60 per second and prints their wall
-//                                 time, the CPU time of the process and of its main thread,
-//                                 and the shortest and longest frame
+//   frame_loop_probe type         prints everything typed so far (typedText, frame by frame)
+//                                 whenever it grows; Tab stalls the program for a second and
+//                                 then prints the mouse buttons of the next frame's events in
+//                                 order; ends with status 0 on Escape
+//   frame_loop_probe pace         runs 300 frames at 60 per second, every 100th made late by
+//                                 100 ms of work, follows the schedule through the returns
+//                                 and prints how many frames came early (ends with status 1
+//                                 if any did), on time, late, made late, or after a late one
 //   frame_loop_probe check SHOT   checks a 640x400 PPM screenshot of the input window: every
 //                                 2x2 block must be the pixel of the pattern it shows
-#include <time.h>
-
-#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "framework/framework.h"
@@ -29,12 +34,6 @@ RgbColor patternColor(int x, int y) { return RgbColor(x & 255, y, 64 + (x >> 8) 
 void drawPattern() {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) setPixel(x, y, patternColor(x, y));
-}
-
-double seconds(clockid_t clock) {
-  timespec now{};
-  clock_gettime(clock, &now);
-  return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
 }
 
 struct Totals {
@@ -83,27 +82,110 @@ int countInput() {
   }
 }
 
+// The buttonDown and buttonUp entries of this frame's events, as "down,up,...".
+std::string buttonEntries() {
+  std::string entries;
+  for (const InputEvent& event : inputEvents()) {
+    if (event.type != InputEventType::buttonDown && event.type != InputEventType::buttonUp)
+      continue;
+    if (!entries.empty()) entries += ',';
+    entries += event.type == InputEventType::buttonDown ? "down" : "up";
+  }
+  return entries;
+}
+
+int readTyping() {
+  openScaledScreen(width, height, scale, false, "Frame loop typing");
+  drawPattern();
+  presentScreen();
+  std::string typed;
+  bool stalled = false;
+  for (;;) {
+    updateInput();
+    if (closeRequested() || keyPressed(SDLK_ESCAPE)) return 0;
+    if (stalled && !buttonEntries().empty()) {
+      std::printf("buttons=%s\n", buttonEntries().c_str());
+      std::fflush(stdout);
+      stalled = false;
+    }
+    if (*typedText() != 0) {
+      typed += typedText();
+      std::printf("typed=%s\n", typed.c_str());
+      std::fflush(stdout);
+    }
+    if (keyPressed(SDLK_TAB)) {
+      std::printf("stalling\n");
+      std::fflush(stdout);
+      SDL_Delay(1000);  // Whatever arrives meanwhile lands in one frame
+      stalled = true;
+    }
+    presentScreen();
+    waitForFrame(60);
+  }
+}
+
+// The schedule as the returns show it: frame j of a schedule is due j periods after its
+// start, and a frame more than a period late starts it again from that frame's return.
+// Times are microseconds x 60, in which a period is exactly one million.
+struct ScheduleCheck {
+  static constexpr std::int64_t period = 1000000;
+  bool known = true;  // Whether the start of the schedule is certain
+  std::int64_t start = 0;
+  std::int64_t frame = 0;
+  int early = 0, onTime = 0, late = 0, afterLate = 0, unknown = 0;
+
+  void restartAt(std::int64_t at) {
+    known = true;
+    start = at;
+    frame = 0;
+  }
+  void take(std::int64_t at, bool madeLate) {
+    if (madeLate) {
+      // 100 ms of work after the previous return: late at entry for certain, so it returned
+      // at once and the schedule starts again from here.
+      ++afterLate;
+      restartAt(at);
+      return;
+    }
+    if (!known) {
+      ++unknown;
+      return;
+    }
+    const std::int64_t due = ++frame * period;
+    const std::int64_t elapsed = at - start;
+    if (elapsed < due) {
+      ++early;
+    } else if (elapsed > due + period) {
+      // Late by more than a period: either it came late and started the schedule again, or
+      // it slept past its time; which one, the returns do not tell.
+      ++late;
+      known = false;
+    } else {
+      ++onTime;
+    }
+  }
+};
+
 int pace() {
   constexpr int frames = 300;
   openScaledScreen(width, height, scale, false, "Frame loop pace");
   waitForFrame(60);  // The schedule starts here
-  const double wallStart = seconds(CLOCK_MONOTONIC);
-  const double cpuStart = seconds(CLOCK_PROCESS_CPUTIME_ID);
-  const double threadStart = seconds(CLOCK_THREAD_CPUTIME_ID);
-  double shortest = 1e9, longest = 0.0;
-  for (int k = 0; k < frames; ++k) {
+  ScheduleCheck check;
+  std::int64_t returned = 0;  // Microseconds x 60 since the first return
+  for (int k = 1; k <= frames; ++k) {
     updateInput();
     clearScreen(RgbColor(0, 0, 40));
     fillRect(k % 300, 90, k % 300 + 19, 109, RgbColor(255, 200, 0));
     presentScreen();
+    const bool madeLate = k % 100 == 0;
+    if (madeLate) SDL_Delay(100);
     waitForFrame(60);
-    shortest = std::min(shortest, frameSeconds());
-    longest = std::max(longest, frameSeconds());
+    returned += std::llround(frameSeconds() * 1e6) * 60;
+    check.take(returned, madeLate);
   }
-  std::printf("frames=%d wall=%.4f cpu=%.4f thread=%.4f shortest=%.3f longest=%.3f\n", frames,
-              seconds(CLOCK_MONOTONIC) - wallStart, seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart,
-              seconds(CLOCK_THREAD_CPUTIME_ID) - threadStart, shortest, longest);
-  return 0;
+  std::printf("frames=%d early=%d on_time=%d late=%d made_late=%d unknown=%d\n", frames,
+              check.early, check.onTime, check.late, check.afterLate, check.unknown);
+  return check.early == 0 ? 0 : 1;
 }
 
 int check(const char* fileName) {
@@ -139,7 +221,8 @@ int check(const char* fileName) {
 int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "input") == 0) return countInput();
   if (argc == 2 && std::strcmp(argv[1], "pace") == 0) return pace();
+  if (argc == 2 && std::strcmp(argv[1], "type") == 0) return readTyping();
   if (argc == 3 && std::strcmp(argv[1], "check") == 0) return check(argv[2]);
-  std::fprintf(stderr, "usage: %s input | pace | check SHOT.ppm\n", argv[0]);
+  std::fprintf(stderr, "usage: %s input | type | pace | check SHOT.ppm\n", argv[0]);
   return 2;
 }

@@ -20,10 +20,21 @@ TEST(Matrix3x3, DefaultIsZeroWithZeroDeterminant) {
 }
 
 TEST(Matrix3x3, VectorsMultiplyAsColumnsOnTheRightAndRowsOnTheLeft) {
-  EXPECT_TRUE(vectorsMatch(m123 * Vector3D(1, 0, 0), Vector3D(1, 4, 7)));
-  EXPECT_TRUE(vectorsMatch(Vector3D(1, 0, 0) * m123, Vector3D(1, 2, 3)));
-  EXPECT_TRUE(vectorsMatch(m123 * Vector3D(1, -1, 2), Vector3D(5, 11, 17)));
-  EXPECT_TRUE(vectorsMatch(Vector3D(1, -1, 2) * m123, Vector3D(11, 13, 15)));
+  struct Case {
+    Vector3D v, column, row;  // m123 * v and v * m123
+  };
+  const Case cases[] = {
+      {Vector3D(1, 0, 0), Vector3D(1, 4, 7), Vector3D(1, 2, 3)},
+      {Vector3D(1, -1, 2), Vector3D(5, 11, 17), Vector3D(11, 13, 15)},
+      {Vector3D(2, 0, 0), Vector3D(2, 8, 14), Vector3D(2, 4, 6)},
+      {Vector3D(0, 3, 0), Vector3D(6, 15, 24), Vector3D(12, 15, 18)},
+      {Vector3D(3, 1, -2), Vector3D(-1, 5, 11), Vector3D(-7, -5, -3)},
+      {Vector3D(-0.5, 0, 4), Vector3D(11.5, 22, 32.5), Vector3D(27.5, 31, 34.5)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(vectorsMatch(m123 * c.v, c.column)) << c.v.x << " " << c.v.y << " " << c.v.z;
+    EXPECT_TRUE(vectorsMatch(c.v * m123, c.row)) << c.v.x << " " << c.v.y << " " << c.v.z;
+  }
 }
 
 TEST(Matrix3x3, TransposeExchangesBySumAndDifference) {

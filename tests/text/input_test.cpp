@@ -1,11 +1,13 @@
 // Blocking input driven through the key-state array, one scripted key state
 // per presented frame: SDL_UpdateRect (which presentScreen calls once per pass)
-// is replaced at link time by a hook that moves the script on.
+// is replaced at link time by a hook that moves the script on, and SDL_Delay
+// by one that counts the sleeps instead of sleeping.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -48,9 +50,15 @@ void advanceScript() {
 
 }  // namespace
 
+int presents = 0;
+int sleeps = 0;
+
 extern "C" void __wrap_SDL_UpdateRect(SDL_Surface*, Sint32, Sint32, Uint32, Uint32) {
+  ++presents;
   advanceScript();
 }
+
+extern "C" void __wrap_SDL_Delay(Uint32) { ++sleeps; }
 
 namespace {
 
@@ -87,12 +95,22 @@ class Input : public testing::Test {
   void SetUp() override { clearToBlack(); }
 };
 
-// What the screen shows: the prompt and, after it, the echo padded to minLength.
-PixelSet promptAndEcho(const char* prompt, const char* echo, int minLength) {
-  return drawnBy([&] {
-    const int code = printText(prompt, 16, 24, ink, false, paper, 0);
-    printText(echo, code / 400, code % 400, ink, true, paper, minLength);
-  });
+// Every pixel word of the screen, so that ink and background cells tell apart.
+std::vector<std::uint32_t> screenWords() {
+  std::vector<std::uint32_t> words;
+  for (int y = 0; y < screenHeight; ++y)
+    for (int x = 0; x < screenWidth; ++x) words.push_back(rawPixel(x, y));
+  return words;
+}
+
+// True when the screen shows just the prompt and, after it, the echo padded to minLength.
+// The screen is read before the expected picture is drawn over it.
+bool showsPromptAndEcho(const char* prompt, const char* echo, int minLength) {
+  const std::vector<std::uint32_t> shown = screenWords();
+  clearToBlack();
+  const int code = printText(prompt, 16, 24, ink, false, paper, 0);
+  printText(echo, code / 400, code % 400, ink, true, paper, minLength);
+  return shown == screenWords();
 }
 
 double enterNumber(const std::string& keys) {
@@ -120,7 +138,7 @@ TEST_F(Input, NumberEntryBuildsTheValueDigitByDigit) {
   for (const Case& c : cases) {
     clearToBlack();
     EXPECT_EQ(enterNumber(c.keys), c.value) << c.keys;
-    EXPECT_EQ(litPixels(), promptAndEcho("Number: ", c.shown, static_cast<int>(strlen(c.shown))))
+    EXPECT_TRUE(showsPromptAndEcho("Number: ", c.shown, static_cast<int>(strlen(c.shown))))
         << c.keys;
   }
 }
@@ -147,7 +165,7 @@ TEST_F(Input, BackspaceUndoesTheNumberCharacterByCharacter) {
   for (const Case& c : cases) {
     clearToBlack();
     EXPECT_EQ(enterNumber(c.keys), c.value) << c.keys;
-    EXPECT_EQ(litPixels(), promptAndEcho("Number: ", c.shown, c.longest)) << c.keys;
+    EXPECT_TRUE(showsPromptAndEcho("Number: ", c.shown, c.longest)) << c.keys;
   }
 }
 
@@ -163,15 +181,16 @@ TEST_F(Input, TextEntryFillsTheBufferAndOverwritesItsLastByte) {
   typeKeys("abcde\n");
   inputText(buffer, 4, "Name: ", 16, 24, ink, false, paper);
   EXPECT_EQ(std::string(buffer, 5), std::string("abceZ", 5));  // No terminating zero
-  EXPECT_EQ(litPixels(), promptAndEcho("Name: ", "abce", 4));
+  EXPECT_TRUE(showsPromptAndEcho("Name: ", "abce", 4));
 
   typeKeys("abcde\b\n");
   inputText(buffer, 4, "Name: ", 16, 24, ink, false, paper);
   EXPECT_STREQ(buffer, "abc");
+  EXPECT_TRUE(showsPromptAndEcho("Name: ", "abc", 4));  // The last cell is blank again
   typeKeys("abcde\b\b\n");
   inputText(buffer, 4, "Name: ", 16, 24, ink, false, paper);
   EXPECT_STREQ(buffer, "ab");
-  EXPECT_EQ(litPixels(), promptAndEcho("Name: ", "ab", 4));
+  EXPECT_TRUE(showsPromptAndEcho("Name: ", "ab", 4));
 }
 
 TEST_F(Input, TextEntryTakesLettersDigitsAndBackspace) {
@@ -194,11 +213,11 @@ TEST_F(Input, TextEntryWithoutRoomReturnsAtOnce) {
 TEST_F(Input, CharacterEntryReturnsTheLastCharacterTyped) {
   typeKeys("xy\n");
   EXPECT_EQ(inputCharacter("Key: ", 16, 24, ink, false, paper), 'y');
-  EXPECT_EQ(litPixels(), promptAndEcho("Key: ", "y", 1));
+  EXPECT_TRUE(showsPromptAndEcho("Key: ", "y", 1));
   clearToBlack();
   typeKeys("\n");
   EXPECT_EQ(inputCharacter("Key: ", 16, 24, ink, false, paper), 0);
-  EXPECT_EQ(litPixels(), promptAndEcho("Key: ", "", 1));  // A blank echo cell
+  EXPECT_TRUE(showsPromptAndEcho("Key: ", "", 1));  // A blank echo cell
 }
 
 TEST_F(Input, ReturnHeldIntoTheNextInputDoesNotEndIt) {
@@ -210,6 +229,29 @@ TEST_F(Input, ReturnHeldIntoTheNextInputDoesNotEndIt) {
   applyStep(script[0]);
   EXPECT_EQ(inputNumber("A: ", 0, 0, ink, false, paper), 1.0);
   EXPECT_EQ(inputNumber("B: ", 0, 8, ink, false, paper), 2.0);
+}
+
+TEST_F(Input, EveryPassButTheLastSleeps) {
+  char buffer[8];
+  struct Case {
+    const char* name;
+    void (*run)(char*);
+    int presentsBeforeTheLoop;  // The prompt's own presentScreen
+  };
+  const Case cases[] = {
+      {"inputCharacter", [](char*) { inputCharacter("C: ", 0, 0, ink, false, paper); }, 0},
+      {"inputText", [](char* b) { inputText(b, 8, "T: ", 0, 0, ink, false, paper); }, 1},
+      {"inputNumber", [](char*) { inputNumber("N: ", 0, 0, ink, false, paper); }, 1},
+  };
+  for (const Case& c : cases) {
+    typeKeys("12\n");
+    presents = 0;
+    sleeps = 0;
+    c.run(buffer);
+    const int passes = presents - c.presentsBeforeTheLoop;
+    EXPECT_GT(passes, 10) << c.name;
+    EXPECT_EQ(sleeps, passes - 1) << c.name;
+  }
 }
 
 void pushQuit() {

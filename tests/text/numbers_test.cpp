@@ -35,6 +35,9 @@ void expectSame(const Printed& actual, const Printed& expected) {
 
 TEST(PrintInt, SignCellLinesUpTheDigits) {
   expectSame(printedBy([] { return printInt(-5, 100, 20, ink, false, paper, true, 0); }), text("-5", 100));
+  expectSame(printedBy([] { return printInt(-1, 100, 20, ink, false, paper, true, 0); }), text("-1", 100));
+  expectSame(printedBy([] { return printInt(-10, 100, 20, ink, false, paper, true, 0); }), text("-10", 100));
+  expectSame(printedBy([] { return printInt(1, 100, 20, ink, false, paper, true, 0); }), text("1", 108));
   expectSame(printedBy([] { return printInt(5, 100, 20, ink, false, paper, true, 0); }), text("5", 108));
   expectSame(printedBy([] { return printInt(0, 100, 20, ink, false, paper, true, 0); }), text("0", 108));
   expectSame(printedBy([] { return printInt(5, 100, 20, ink, false, paper, false, 0); }), text("5", 100));

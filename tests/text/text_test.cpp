@@ -55,6 +55,28 @@ TEST(DrawGlyph, CellsAcrossTheEdgesWrapAroundTheScreen) {
   EXPECT_EQ(drawnBy([] { drawGlyph(fullBlock, -4, -4, ink, false, paper); }), cell(-4, -4));
 }
 
+TEST(DrawGlyph, CellsOnePixelOverAnEdgeWrapLikeSetPixel) {
+  // The last positions of the direct path and the first ones past it, on every edge.
+  struct Case {
+    int x, y;
+  };
+  const Case cases[] = {{-1, 50}, {0, 50}, {632, 50}, {633, 50}, {100, -1},
+                        {100, 0}, {100, 392}, {100, 393}, {-1, -1}, {633, 393}};
+  const unsigned char code = 'W';
+  for (const Case& c : cases) {
+    const PixelSet expected = drawnBy([&] {
+      for (int r = 0; r < 8; ++r)
+        for (int k = 0; k < 8; ++k) setPixel(c.x + k, c.y + r, glyphTable[code][r][k] ? ink : paper);
+    });
+    EXPECT_EQ(drawnBy([&] { drawGlyph(code, c.x, c.y, ink, true, paper); }), expected)
+        << c.x << ", " << c.y;
+    EXPECT_EQ(drawnBy([&] { printChar(code, c.x, c.y, ink, true, paper); }), expected)
+        << c.x << ", " << c.y;
+    EXPECT_EQ(drawnBy([&] { printText("W", c.x, c.y, ink, true, paper, 0); }), expected)
+        << c.x << ", " << c.y;
+  }
+}
+
 TEST(PrintChar, DrawsOneGlyphAndReturnsOne) {
   int result = 0;
   EXPECT_EQ(drawnBy([&] { result = printChar(32, 10, 10, ink, false, paper); }), PixelSet());

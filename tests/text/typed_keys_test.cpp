@@ -131,6 +131,25 @@ TEST_F(TypedKeys, DigitsPointAndMinusForNumericEntry) {
   }
 }
 
+TEST_F(TypedKeys, EveryNumericKeyAloneGivesItsValue) {
+  struct Case {
+    SDLKey key;
+    int value;
+  };
+  const Case cases[] = {
+      {SDLK_KP0, 0}, {SDLK_KP1, 1}, {SDLK_KP2, 2}, {SDLK_KP3, 3}, {SDLK_KP4, 4},
+      {SDLK_KP5, 5}, {SDLK_KP6, 6}, {SDLK_KP7, 7}, {SDLK_KP8, 8}, {SDLK_KP9, 9},
+      {SDLK_0, 0},   {SDLK_1, 1},   {SDLK_2, 2},   {SDLK_3, 3},   {SDLK_4, 4},
+      {SDLK_5, 5},   {SDLK_6, 6},   {SDLK_7, 7},   {SDLK_8, 8},   {SDLK_9, 9},
+      {SDLK_PERIOD, 10}, {SDLK_KP_PERIOD, 10}, {SDLK_MINUS, 11}, {SDLK_KP_MINUS, 11},
+  };
+  for (const Case& c : cases) {
+    releaseAll();
+    press(c.key);
+    EXPECT_EQ(readTypedDigit(), c.value) << c.key;
+  }
+}
+
 TEST_F(TypedKeys, BothReadersShareTheLatchOfAKey) {
   press(SDLK_LSHIFT);
   press(SDLK_8);
