@@ -48,11 +48,24 @@ bool centresWithin(double low, double high, int screenSize, int* first, int* las
   return from <= to;
 }
 
+// How far the straight line through a row's first pixel may stray from the formula's
+// rounded u and v: far less than this for any int sizes.
+constexpr double lineSlack = 1.0 / 1024;
+
+// One row's u and v as straight lines through its first box pixel at, with the steps per
+// pixel: a guess within lineSlack of the formula over the whole box.
+struct RowLine {
+  int at;
+  double u, v, stepU, stepV;
+
+  double uAt(int i) const { return u + (i - at) * stepU; }
+  double vAt(int i) const { return v + (i - at) * stepV; }
+};
+
 // Narrows [*first, *last] to the pixels whose coordinate along one image axis, reference at
-// pixel at and changing by step per pixel, lies within a pixel of 0 .. size. A guess from the
-// straight line: the exact tests at the ends follow.
+// pixel at and changing by step per pixel, may lie in 0 .. size.
 void narrowToAxis(double reference, int at, double step, int size, int* first, int* last) {
-  const double low = -1 - reference, high = size + 1 - reference;
+  const double low = -lineSlack - reference, high = size + lineSlack - reference;
   if (step == 0) {
     if (!(low <= 0 && high >= 0)) *last = *first - 1;
     return;
@@ -60,6 +73,56 @@ void narrowToAxis(double reference, int at, double step, int size, int* first, i
   double from = (step > 0 ? low : high) / step + at, to = (step > 0 ? high : low) / step + at;
   if (from > *first) *first = from > *last ? *last + 1 : static_cast<int>(std::ceil(from));
   if (to < *last) *last = to < *first ? *first - 1 : static_cast<int>(std::floor(to));
+}
+
+// True when pixel i lands: by the line where it lies well inside, else by the formula.
+bool landsOnRow(const Turn& turn, const RowLine& line, int i, double dy) {
+  const double u = line.uAt(i), v = line.vAt(i);
+  if (u >= lineSlack && u <= turn.width - lineSlack && v >= lineSlack && v <= turn.height - lineSlack)
+    return true;
+  return turn.lands(i, dy);
+}
+
+// The stepped gathering below holds while u and v, their terms and their steps per pixel stay
+// within 2^20: its 32.32 fixed point then stays within 2^-23 of the formula's doubles over a
+// run of 256 pixels, the next run starting again from the formula.
+constexpr double steppedLimit = 1 << 20;
+constexpr int steppedRun = 256;
+constexpr double fixedOne = 4294967296.0;
+// A fixed-point coordinate this close to a whole number may round either way: such pixels
+// take the formula itself.
+constexpr std::uint32_t doubtfulFraction = 1u << 16;
+
+bool stepsHold(const Turn& turn) {
+  return turn.width + static_cast<double>(turn.height) <= steppedLimit && 1 / turn.scale <= steppedLimit;
+}
+
+// A coordinate in 32.32 fixed point; its magnitude must lie below 2^30.
+Wide fixed(double value) { return std::llround(value * fixedOne); }
+
+// Stores the image words of pixels first .. first + count - 1 of the row at dy, which all
+// land. The coordinates step in fixed point, exact but for a fraction near a whole number,
+// or a step outside the image, where the formula decides.
+void gatherRow(const Turn& turn, double dy, int first, int count, std::int32_t* words) {
+  if (!stepsHold(turn)) {
+    for (int k = 0; k < count; ++k) words[k] = turn.word(first + k, dy);
+    return;
+  }
+  const Wide stepU = fixed(turn.c / turn.scale), stepV = fixed(turn.s / turn.scale);
+  const std::uint64_t width = static_cast<std::uint64_t>(turn.width);
+  const std::uint64_t height = static_cast<std::uint64_t>(turn.height);
+  for (int start = 0; start < count; start += steppedRun) {
+    const double dx = turn.dx(first + start);
+    Wide u = fixed(turn.u(dx, dy)), v = fixed(turn.v(dx, dy));
+    const int end = count - start < steppedRun ? count : start + steppedRun;
+    for (int k = start; k < end; ++k, u += stepU, v += stepV) {
+      const std::uint64_t column = static_cast<std::uint64_t>(u >> 32), row = static_cast<std::uint64_t>(v >> 32);
+      const bool sure = static_cast<std::uint32_t>(u) + doubtfulFraction >= 2 * doubtfulFraction &&
+                        static_cast<std::uint32_t>(v) + doubtfulFraction >= 2 * doubtfulFraction &&
+                        column < width && row < height;
+      words[k] = sure ? turn.pixels[column * height + row] : turn.word(first + k, dy);
+    }
+  }
 }
 
 }  // namespace
@@ -83,16 +146,17 @@ bool drawImageRotated(const std::int32_t* pixels, int width, int height, double 
   for (int j = top; j <= bottom; ++j) {
     const double dy = (j + 0.5) - centerY;
     int first = left, last = right;
-    const double dx = turn.dx(left);
-    narrowToAxis(turn.u(dx, dy), left, turn.c / scale, width, &first, &last);
-    narrowToAxis(turn.v(dx, dy), left, turn.s / scale, height, &first, &last);
+    const RowLine line{left, turn.u(turn.dx(left), dy), turn.v(turn.dx(left), dy), turn.c / scale,
+                       turn.s / scale};
+    narrowToAxis(line.u, left, line.stepU, width, &first, &last);
+    narrowToAxis(line.v, left, line.stepV, height, &first, &last);
     // The pixels that land form one run: u and v, rounded at every step, still only grow or
     // only shrink along a row.
-    while (first <= last && !turn.lands(first, dy)) ++first;
-    while (last >= first && !turn.lands(last, dy)) --last;
+    while (first <= last && !landsOnRow(turn, line, first, dy)) ++first;
+    while (last >= first && !landsOnRow(turn, line, last, dy)) --last;
     if (first > last) continue;
     const int count = last - first + 1;
-    for (int k = 0; k < count; ++k) row[static_cast<std::size_t>(k)] = turn.word(first + k, dy);
+    gatherRow(turn, dy, first, count, row.data());
     drawImagePart(row.data(), count, 1, 0, 0, count, 1, first, j, blend, key);
     landed = true;
   }
