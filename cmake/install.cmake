@@ -28,6 +28,7 @@ set(FRAMEWORK_PUBLIC_HEADERS
   math/matrix3x3.h
   math/rotation.h
   math/vector3d.h
+  text/font.h
   text/glyph_table.h
   text/numbers.h
   text/text.h
@@ -41,7 +42,8 @@ foreach(header IN LISTS FRAMEWORK_PUBLIC_HEADERS)
 endforeach()
 
 # The package: the exported target, a config file that first finds the libraries the target's
-# usage requirements name (SDL::SDL, SDL_image::SDL_image, PNG::PNG; cmake/dependencies.cmake),
+# usage requirements name (SDL::SDL, SDL_image::SDL_image, SDL_ttf::SDL_ttf,
+# PNG::PNG; cmake/dependencies.cmake),
 # and a version file.
 install(EXPORT frameworkTargets
   NAMESPACE framework::
@@ -72,7 +74,7 @@ includedir=${prefix}/@CMAKE_INSTALL_INCLUDEDIR@
 Name: framework
 Description: Pixel-graphics framework on SDL 1.2
 Version: @PROJECT_VERSION@
-Requires: sdl SDL_image libpng
+Requires: sdl SDL_image SDL_ttf libpng
 Cflags: -I${includedir}
 Libs: -L${libdir} -lframework -lm
 ]])

@@ -6,12 +6,18 @@
 //            ellipses, flood fill, clipped lines, rectangles and circles, blended pixels
 //   color    colour records and arithmetic, RGB/HSL/HSV conversion, blending
 //   image    BMP and image loading (PNG, JPEG, GIF, ...) into pixel or colour arrays,
+<<<<<<< HEAD
 //            image drawing opaque, keyed or blended; Image, scaled, mirrored and turned images
 //   text     8x8 glyph table, text and number printing, typed keys, blocking input
+=======
+//            image drawing opaque, keyed or blended
+//   text     8x8 glyph table, text and number printing, scaled and measured text, typed keys,
+//            blocking input; TrueType fonts
+>>>>>>> main
 //   math     three-component vectors, 3x3 matrices, rotation and angle helpers
 //   camera   a viewpoint that projects world points onto the screen
 //
-// Depends on SDL 1.2, SDL_image 1.2 and libpng.
+// Depends on SDL 1.2, SDL_image 1.2, SDL_ttf 2.0 and libpng.
 #ifndef FRAMEWORK_FRAMEWORK_H
 #define FRAMEWORK_FRAMEWORK_H
 
@@ -29,6 +35,7 @@
 #include "framework/image/image_transform.h"
 #include "framework/text/glyph_table.h"
 #include "framework/text/text.h"
+#include "framework/text/font.h"
 #include "framework/text/numbers.h"
 #include "framework/text/typed_keys.h"
 #include "framework/text/text_input.h"

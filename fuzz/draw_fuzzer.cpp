@@ -1,4 +1,4 @@
-// The drawing routines, text and number printing with arbitrary int arguments, on a
+// The drawing routines, text (wrapped and scaled) and number printing with arbitrary int arguments, on a
 // small screen of a size taken from the input, each call judged pixel by
 // pixel against the plain references: the same result, the same words on the
 // screen, and nothing written outside it. clipLine's outputs must equal the
@@ -64,7 +64,7 @@ void drawOne(FuzzedDataProvider& input) {
   const int span = 3 * (screenWidth > screenHeight ? screenWidth : screenHeight);
   auto coordinate = [&] { return consumeInt(input, span); };
   ReferenceCanvas& canvas = screen.canvas();
-  switch (input.ConsumeIntegralInRange(0, 10)) {
+  switch (input.ConsumeIntegralInRange(0, 11)) {
     case 0: {
       const int y = coordinate(), x1 = coordinate(), x2 = coordinate();
       const RgbColor color = consumeColor(input);
@@ -183,6 +183,15 @@ void drawOne(FuzzedDataProvider& input) {
       require(GuardedScreen::word(read) == GuardedScreen::word(color) && read.r >= 0 &&
                   read.r <= 255 && read.g >= 0 && read.g <= 255 && read.b >= 0 && read.b <= 255,
               "getPixel reads back what setPixel wrote");
+      break;
+    }
+    case 10: {
+      const std::string text = consumeText(input);
+      const int x = coordinate(), y = coordinate();
+      const RgbColor color = consumeColor(input);
+      const int scale = consumeScale(input);
+      const bool expected = referenceTextScaled(canvas, text.c_str(), x, y, GuardedScreen::word(color), scale);
+      requireMatch(printTextScaled(text.c_str(), x, y, color, scale), expected, "printTextScaled");
       break;
     }
     default: {

@@ -68,6 +68,13 @@ inline double consumeDouble(FuzzedDataProvider& input) {
   }
 }
 
+// A text scale: mostly small (below 1 included), sometimes any int, where the blocks dwarf
+// the screen and the positions' sums leave the int range.
+inline int consumeScale(FuzzedDataProvider& input) {
+  if (input.ConsumeIntegralInRange(0, 7) != 0) return input.ConsumeIntegralInRange(-1, 12);
+  return input.ConsumeIntegral<int>();
+}
+
 // A colour whose channels are any 32-bit values.
 inline RgbColor consumeColor(FuzzedDataProvider& input) {
   // One after the other: the order in which they are taken from the input counts.

@@ -6,7 +6,8 @@
 set -eu
 cd "$(dirname "$0")/.."
 
-packages="g++ cmake make pkg-config libsdl1.2-dev libsdl-image1.2-dev libpng-dev"
+packages="g++ cmake make pkg-config libsdl1.2-dev libsdl-image1.2-dev \
+  libsdl-ttf2.0-dev fonts-dejavu-core libpng-dev"
 if [ "${1:-}" = "--tests" ]; then
   packages="$packages googletest libgtest-dev libbenchmark-dev libsdl-gfx1.2-dev \
     imagemagick xvfb xauth xdotool x11-utils libx11-dev clang libclang-rt-14-dev"

@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "framework/color/detail/word_blend.h"
 #include "framework/display/detail/surface.h"
 #include "framework/display/detail/transpose.h"
 #include "framework/image/image.h"
@@ -53,13 +54,6 @@ bool place(const std::int32_t* pixels, int width, int height, int partX, int par
              &placement->bottom, &placement->screenTop);
 }
 
-// (s * a + d * (255 - a) + 127) / 255 for one channel at bit shift.
-Uint32 blendChannel(Uint32 s, Uint32 d, Uint32 a, int shift) {
-  const Uint32 sc = (s >> shift) & 0xFF;
-  const Uint32 dc = (d >> shift) & 0xFF;
-  return (sc * a + dc * (255 - a) + 127) / 255 << shift;
-}
-
 // The three ways of putting an image word s on a screen word d, one pixel at
 // a time (put) and, where SSE2 is there, four neighbours of a row at a time
 // (put4). The screen's layout is 8-8-8 with red at bits 16-23, the layout
@@ -101,8 +95,7 @@ struct Blended {
   void put(Uint32* d, Uint32 s) const {
     const Uint32 a = s >> 24;
     if (a == 0) return;
-    const Uint32 old = *d;
-    *d = blendChannel(s, old, a, 16) | blendChannel(s, old, a, 8) | blendChannel(s, old, a, 0);
+    *d = blendWord(s, *d, a);
   }
 #ifdef __SSE2__
   // Two pixels' channels in 16-bit lanes: (s * a + d * (255 - a) + 127) / 255,

@@ -1,5 +1,6 @@
 #include "text_reference.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -58,6 +59,39 @@ int referenceText(ReferenceCanvas& canvas, const char* text, int x, int y,
   const std::uint64_t code = static_cast<std::uint64_t>(cursorX) * canvas.height() +
                              static_cast<std::uint64_t>(cursorY);
   return static_cast<int>(static_cast<std::uint32_t>(code));
+}
+
+bool referenceTextScaled(ReferenceCanvas& canvas, const char* text, int x, int y,
+                         std::uint32_t ink, int scale) {
+  if (scale < 1) return false;
+  canvas.setInk(ink);
+  bool plotted = false;
+  // Each block's loops start and stop at the canvas's edges, so any scale stays affordable.
+  auto plotBlock = [&](std::int64_t left, std::int64_t top) {
+    for (std::int64_t j = std::max<std::int64_t>(0, -top); j < scale && top + j < canvas.height(); ++j)
+      for (std::int64_t i = std::max<std::int64_t>(0, -left); i < scale && left + i < canvas.width(); ++i) {
+        canvas.plot(left + i, top + j);
+        plotted = true;
+      }
+  };
+  const std::int64_t side = 8 * static_cast<std::int64_t>(scale);
+  std::int64_t cellX = x, cellY = y;
+  for (const char* p = text; *p != 0; ++p) {
+    if (*p == '\n') {
+      cellX = x;
+      cellY += side;
+      continue;
+    }
+    // Far off the canvas nothing can land: the blocks' loops are skipped.
+    const bool near = cellX < canvas.width() && cellX + side > 0 && cellY < canvas.height() &&
+                      cellY + side > 0;
+    for (int r = 0; r < 8 && near; ++r)
+      for (int k = 0; k < 8; ++k)
+        if (glyphTable[static_cast<unsigned char>(*p)][r][k] != 0)
+          plotBlock(cellX + k * static_cast<std::int64_t>(scale), cellY + r * static_cast<std::int64_t>(scale));
+    cellX += side;
+  }
+  return plotted;
 }
 
 int referenceInt(ReferenceCanvas& canvas, std::int32_t value, int x, int y,

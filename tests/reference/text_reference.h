@@ -16,6 +16,11 @@ int referenceText(ReferenceCanvas& canvas, const char* text, int x, int y,
                   std::uint32_t foreground, bool withBackground, std::uint32_t background,
                   int minLength);
 
+// Scaled text: every ink pixel of every glyph as a scale x scale block, the blocks' pixels
+// that lie on the canvas plotted in ink, "\n" back to x a line lower; true when any was.
+bool referenceTextScaled(ReferenceCanvas& canvas, const char* text, int x, int y,
+                         std::uint32_t ink, int scale);
+
 // The decimal text of value, one cell to the right when signCell holds and
 // the value has no minus sign, as referenceText draws it.
 int referenceInt(ReferenceCanvas& canvas, std::int32_t value, int x, int y,

@@ -1,0 +1,84 @@
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "framework/display/detail/surface.h"
+#include "framework/text/glyph_table.h"
+#include "framework/text/text.h"
+
+using framework::detail::screenRow;
+
+namespace {
+
+constexpr int cellSize = 8;
+
+// Positions run in 64 bits: a cell 8 * scale wide at any int position cannot overflow there.
+using Wide = std::int64_t;
+
+// Draws the ink of one glyph cell of side 8 * scale at (cellX, cellY), cut to the screen;
+// true when some pixel landed on it.
+bool drawScaledGlyph(unsigned char code, Wide cellX, Wide cellY, int scale, Uint32 ink) {
+  const Wide side = Wide(cellSize) * scale;
+  const Wide left = std::max<Wide>(cellX, 0), right = std::min<Wide>(cellX + side, screenWidth);
+  const Wide top = std::max<Wide>(cellY, 0), bottom = std::min<Wide>(cellY + side, screenHeight);
+  if (left >= right || top >= bottom) return false;
+  const int firstColumn = static_cast<int>((left - cellX) / scale);
+  const int lastColumn = static_cast<int>((right - 1 - cellX) / scale);
+  bool landed = false;
+  for (Wide y = top; y < bottom; ++y) {
+    const unsigned char* bits = glyphTable[code][(y - cellY) / scale];
+    Uint32* row = screenRow(static_cast<int>(y));
+    for (int k = firstColumn; k <= lastColumn; ++k) {
+      if (bits[k] == 0) continue;
+      const Wide from = std::max<Wide>(cellX + Wide(k) * scale, left);
+      const Wide to = std::min<Wide>(cellX + Wide(k + 1) * scale, right);
+      std::fill(row + from, row + to, ink);
+      landed = true;
+    }
+  }
+  return landed;
+}
+
+// Count cells of 8 * scale pixels, or INT_MAX when that does not fit an int.
+int cellPixels(Wide count, int scale) {
+  const Wide side = Wide(cellSize) * scale;
+  return count > INT_MAX / side ? INT_MAX : static_cast<int>(count * side);
+}
+
+}  // namespace
+
+bool printTextScaled(const char* text, int x, int y, RgbColor color, int scale) {
+  if (screenSurface == nullptr || text == nullptr || scale < 1) return false;
+  const Uint32 ink = screenPixelValue(color);
+  const Wide step = Wide(cellSize) * scale;
+  Wide cellX = x, cellY = y;
+  bool landed = false;
+  for (const char* p = text; *p != 0 && cellY < screenHeight; ++p) {
+    if (*p == '\n') {
+      cellX = x;
+      cellY += step;
+    } else if (cellX < screenWidth) {
+      // Past the right edge the rest of the line cannot land; its cursor stops there.
+      landed |= drawScaledGlyph(static_cast<unsigned char>(*p), cellX, cellY, scale, ink);
+      cellX += step;
+    }
+  }
+  return landed;
+}
+
+int textWidth(const char* text, int scale) {
+  if (text == nullptr || scale < 1) return 0;
+  Wide longest = 0, line = 0;
+  for (const char* p = text; *p != 0; ++p) {
+    line = *p == '\n' ? 0 : line + 1;
+    longest = std::max(longest, line);
+  }
+  return cellPixels(longest, scale);
+}
+
+int textHeight(const char* text, int scale) {
+  if (text == nullptr || scale < 1 || *text == 0) return 0;
+  Wide lines = 1;
+  for (const char* p = text; *p != 0; ++p) lines += *p == '\n';
+  return cellPixels(lines, scale);
+}
