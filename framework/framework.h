@@ -6,14 +6,9 @@
 //            ellipses, flood fill, clipped lines, rectangles and circles, blended pixels
 //   color    colour records and arithmetic, RGB/HSL/HSV conversion, blending
 //   image    BMP and image loading (PNG, JPEG, GIF, ...) into pixel or colour arrays,
-<<<<<<< HEAD
 //            image drawing opaque, keyed or blended; Image, scaled, mirrored and turned images
-//   text     8x8 glyph table, text and number printing, typed keys, blocking input
-=======
-//            image drawing opaque, keyed or blended
 //   text     8x8 glyph table, text and number printing, scaled and measured text, typed keys,
 //            blocking input; TrueType fonts
->>>>>>> main
 //   math     three-component vectors, 3x3 matrices, rotation and angle helpers
 //   camera   a viewpoint that projects world points onto the screen
 //
