@@ -1,5 +1,5 @@
 # The libraries the framework links: SDL 1.2, SDL_image 1.2 (decoding), SDL_ttf 2.0 (TrueType
-# fonts) and libpng (PNG screenshots). The build includes this file, and so does the installed package's config, so
+# fonts), libpng (PNG screenshots, 16-bit keyed PNGs) and giflib (GIF). The build includes this file, and so does the installed package's config, so
 # that a consumer finds the same libraries the framework's usage requirements name.
 # FindSDL_image and FindSDL_ttf give variables only; the imported targets SDL_image::SDL_image
 # and SDL_ttf::SDL_ttf are made here.
@@ -7,6 +7,7 @@ find_package(SDL REQUIRED)
 find_package(SDL_image REQUIRED)
 find_package(SDL_ttf REQUIRED)
 find_package(PNG REQUIRED)
+find_package(GIF REQUIRED)
 if(NOT TARGET SDL_image::SDL_image)
   add_library(SDL_image::SDL_image UNKNOWN IMPORTED)
   set_target_properties(SDL_image::SDL_image PROPERTIES

@@ -43,7 +43,7 @@ endforeach()
 
 # The package: the exported target, a config file that first finds the libraries the target's
 # usage requirements name (SDL::SDL, SDL_image::SDL_image, SDL_ttf::SDL_ttf,
-# PNG::PNG; cmake/dependencies.cmake),
+# PNG::PNG, GIF::GIF; cmake/dependencies.cmake),
 # and a version file.
 install(EXPORT frameworkTargets
   NAMESPACE framework::
@@ -74,7 +74,7 @@ includedir=${prefix}/@CMAKE_INSTALL_INCLUDEDIR@
 Name: framework
 Description: Pixel-graphics framework on SDL 1.2
 Version: @PROJECT_VERSION@
-Requires: sdl SDL_image SDL_ttf libpng
+Requires: sdl SDL_image SDL_ttf libpng libgif
 Cflags: -I${includedir}
 Libs: -L${libdir} -lframework -lm
 ]])
