@@ -116,7 +116,7 @@ Image loadImage(const char* fileName) {
   if (stream == nullptr) return image;
   {
     const DecodedImage decoded(stream, extensionOf(fileName).c_str());
-    if (decoded.decoded()) {
+    if (decoded.readable()) {
       image.width = decoded.width();
       image.height = decoded.height();
       image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));

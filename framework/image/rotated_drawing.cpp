@@ -3,8 +3,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/display/display.h"
+#include "framework/display/detail/surface.h"
+#include "framework/image/detail/image_pixels.h"
+#include "framework/image/detail/image_rows.h"
 #include "framework/image/image_transform.h"
+
+using namespace framework::detail;
 
 namespace {
 
@@ -129,7 +133,7 @@ void gatherRow(const Turn& turn, double dy, int first, int count, std::int32_t* 
 
 bool drawImageRotated(const std::int32_t* pixels, int width, int height, double centerX,
                       double centerY, double angle, double scale, ImageBlend blend, RgbColor key) {
-  if (screenSurface == nullptr || pixels == nullptr || width <= 0 || height <= 0 ||
+  if (!hasDrawTarget() || pixels == nullptr || width <= 0 || height <= 0 ||
       !std::isfinite(scale) || !(scale > 0) || !std::isfinite(angle) || !std::isfinite(centerX) ||
       !std::isfinite(centerY))
     return false;
@@ -143,23 +147,25 @@ bool drawImageRotated(const std::int32_t* pixels, int width, int height, double 
     return false;
   std::vector<std::int32_t> row(static_cast<std::size_t>(right - left + 1));
   bool landed = false;
-  for (int j = top; j <= bottom; ++j) {
-    const double dy = (j + 0.5) - centerY;
-    int first = left, last = right;
-    const RowLine line{left, turn.u(turn.dx(left), dy), turn.v(turn.dx(left), dy), turn.c / scale,
-                       turn.s / scale};
-    narrowToAxis(line.u, left, line.stepU, width, &first, &last);
-    narrowToAxis(line.v, left, line.stepV, height, &first, &last);
-    // The pixels that land form one run: u and v, rounded at every step, still only grow or
-    // only shrink along a row.
-    while (first <= last && !landsOnRow(turn, line, first, dy)) ++first;
-    while (last >= first && !landsOnRow(turn, line, last, dy)) --last;
-    if (first > last) continue;
-    const int count = last - first + 1;
-    gatherRow(turn, dy, first, count, row.data());
-    drawImagePart(row.data(), count, 1, 0, 0, count, 1, first, j, blend, key);
-    landed = true;
-  }
+  withImageWrite(blend, key, [&](const auto& write) {
+    for (int j = top; j <= bottom; ++j) {
+      const double dy = (j + 0.5) - centerY;
+      int first = left, last = right;
+      const RowLine line{left, turn.u(turn.dx(left), dy), turn.v(turn.dx(left), dy), turn.c / scale,
+                         turn.s / scale};
+      narrowToAxis(line.u, left, line.stepU, width, &first, &last);
+      narrowToAxis(line.v, left, line.stepV, height, &first, &last);
+      // The pixels that land form one run: u and v, rounded at every step, still only grow or
+      // only shrink along a row.
+      while (first <= last && !landsOnRow(turn, line, first, dy)) ++first;
+      while (last >= first && !landsOnRow(turn, line, last, dy)) --last;
+      if (first > last) continue;
+      const int count = last - first + 1;
+      gatherRow(turn, dy, first, count, row.data());
+      putImageRow(screenRow(j) + first, row.data(), count, write);
+      landed = true;
+    }
+  });
   return landed;
 }
 

@@ -2,8 +2,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/display/display.h"
+#include "framework/display/detail/surface.h"
+#include "framework/image/detail/image_pixels.h"
+#include "framework/image/detail/image_rows.h"
 #include "framework/image/image_transform.h"
+
+using namespace framework::detail;
 
 namespace {
 
@@ -53,7 +57,7 @@ std::vector<Wide> sourceIndices(Wide size, Wide count, bool mirrored, Wide first
 
 bool drawImageScaled(const std::int32_t* pixels, int width, int height, int x, int y, int drawWidth,
                      int drawHeight, ImageBlend blend, RgbColor key) {
-  if (screenSurface == nullptr || pixels == nullptr || width <= 0 || height <= 0 || drawWidth == 0 ||
+  if (!hasDrawTarget() || pixels == nullptr || width <= 0 || height <= 0 || drawWidth == 0 ||
       drawHeight == 0)
     return false;
   const Wide across = drawWidth < 0 ? -Wide(drawWidth) : drawWidth;
@@ -68,16 +72,19 @@ bool drawImageScaled(const std::int32_t* pixels, int width, int height, int x, i
   // A row of image words as the screen row shows them, gathered again only when the image
   // row changes.
   std::vector<std::int32_t> row(static_cast<std::size_t>(columns));
-  Wide gathered = -1;
   const int screenLeft = static_cast<int>(x + left);
-  for (Wide j = top; j < bottom; ++j) {
-    const Wide imageRow = rows[static_cast<std::size_t>(j - top)];
-    if (imageRow != gathered) {
-      for (int i = 0; i < columns; ++i) row[static_cast<std::size_t>(i)] = pixels[columnStarts[static_cast<std::size_t>(i)] + imageRow];
-      gathered = imageRow;
+  withImageWrite(blend, key, [&](const auto& write) {
+    Wide gathered = -1;
+    for (Wide j = top; j < bottom; ++j) {
+      const Wide imageRow = rows[static_cast<std::size_t>(j - top)];
+      if (imageRow != gathered) {
+        for (int i = 0; i < columns; ++i)
+          row[static_cast<std::size_t>(i)] = pixels[columnStarts[static_cast<std::size_t>(i)] + imageRow];
+        gathered = imageRow;
+      }
+      putImageRow(screenRow(static_cast<int>(y + j)) + screenLeft, row.data(), columns, write);
     }
-    drawImagePart(row.data(), columns, 1, 0, 0, columns, 1, screenLeft, static_cast<int>(y + j), blend, key);
-  }
+  });
   return true;
 }
 
