@@ -32,7 +32,7 @@ int consumeStretch(FuzzedDataProvider& input) {
 }
 
 // A scale: mostly between 1/8 and 8, sometimes any double.
-double consumeScale(FuzzedDataProvider& input) {
+double consumeTurnScale(FuzzedDataProvider& input) {
   return input.ConsumeBool() ? input.ConsumeFloatingPointInRange(0.125, 8.0) : consumeDouble(input);
 }
 
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
       const double centerX = consumeCentre(input, screenW), centerY = consumeCentre(input, screenH);
       const double angle = input.ConsumeBool() ? input.ConsumeFloatingPointInRange(-7.0, 7.0) : consumeDouble(input);
-      const double scale = consumeScale(input);
+      const double scale = consumeTurnScale(input);
       expected = referenceDrawImageRotated(model, pixels.data(), width, height, centerX, centerY, angle, scale,
                                            blend, key);
       result = drawImageRotated(pixels.data(), width, height, centerX, centerY, angle, scale, blend, key);
