@@ -78,6 +78,33 @@ TEST(DrawImageRotated, MatchesTheReferenceForRandomAnglesAndScales) {
   }
 }
 
+TEST(DrawImageRotated, MatchesTheReferenceWhereCoordinatesFallOnWholeNumbers) {
+  // Quarter turns, binary scales and centres on quarter pixels put u and v exactly on (or a
+  // rounding away from) whole numbers, where a stepped coordinate may round either way.
+  const std::vector<std::int32_t> image = makeImage(12, 7, 41);
+  int n = 0;
+  for (int turns = 0; turns < 8; ++turns)
+    for (double scale : {0.25, 0.5, 1.0, 2.0, 4.0, 3.0})
+      for (double offset : {0.0, 0.25, 0.5, 0.75}) {
+        const double angle = turns * quarter / 2;
+        expectAsReference(image, 12, 7, 200 + offset, 150 + offset * 3, angle, scale, blends[n++ % 3]);
+      }
+}
+
+TEST(DrawImageRotated, MatchesTheReferenceOverLongRows) {
+  // Rows of hundreds of pixels, past a run of the stepped coordinates, at small angles where
+  // a coordinate changes slowly and stays near a whole number for many pixels.
+  std::mt19937 random(77);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int n = 0; n < 60; ++n) {
+    const int width = 3 + static_cast<int>(random() % 30), height = 3 + static_cast<int>(random() % 30);
+    const std::vector<std::int32_t> image = makeImage(width, height, random());
+    const double angle = n % 2 == 0 ? (unit(random) - 0.5) * 1e-3 : unit(random) * 7;
+    const double scale = 20 + 40 * unit(random);
+    expectAsReference(image, width, height, 320 + unit(random), 200 + unit(random), angle, scale, blends[n % 3]);
+  }
+}
+
 // The image turned counter-clockwise (as seen, rows going down) by turns quarter turns,
 // pixel by pixel; width and height become the turned image's size.
 std::vector<std::int32_t> turned(std::vector<std::int32_t> image, int* width, int* height, int turns) {
