@@ -65,7 +65,7 @@ TEST(DrawImageScaled, MatchesTheReferenceForHugeSizes) {
   for (ImageBlend blend : blends)
     for (int drawWidth : sizes)
       for (int drawHeight : {drawWidth, 3, -450})
-        for (int x : {INT_MIN, -drawWidth / 2, -1, 0, 600})
+        for (int x : {INT_MIN, -(drawWidth / 2), -1, 0, 600})
           for (int y : {-1000, 0, 399})
             expectAsReference(image, 7, 5, x, y, drawWidth, drawHeight, blend);
 }
