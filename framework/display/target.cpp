@@ -8,8 +8,31 @@ namespace framework::detail {
 
 DrawTarget drawTargetRecord;
 
-const SDL_PixelFormat canvasPixelFormat = {
-    nullptr, 32, 4, 0, 0, 0, 0, 16, 8, 0, 24, 0x00FF0000u, 0x0000FF00u, 0x000000FFu, canvasAlphaBits, 0, 255};
+namespace {
+
+// Set by name: the browser's SDL lays the record out differently and has no colour key or
+// surface alpha.
+SDL_PixelFormat makeCanvasPixelFormat() {
+  SDL_PixelFormat format{};
+  format.BitsPerPixel = 32;
+  format.BytesPerPixel = 4;
+  format.Rshift = 16;
+  format.Gshift = 8;
+  format.Bshift = 0;
+  format.Ashift = 24;
+  format.Rmask = 0x00FF0000u;
+  format.Gmask = 0x0000FF00u;
+  format.Bmask = 0x000000FFu;
+  format.Amask = canvasAlphaBits;
+#ifndef __EMSCRIPTEN__
+  format.alpha = 255;
+#endif
+  return format;
+}
+
+}  // namespace
+
+const SDL_PixelFormat canvasPixelFormat = makeCanvasPixelFormat();
 
 namespace {
 
