@@ -10,6 +10,7 @@
 
 #include "../tests/reference/image_reference.h"
 #include "framework/framework.h"
+#include "framework/image/detail/image_paths.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -100,6 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pixel = static_cast<std::int32_t>(alpha << 24 | colour);
   }
   const RgbColor key = input.ConsumeBool() ? intToRgb(keyColour) : consumeColor(input);
+  // Any path the dispatch can take; one this processor lacks leaves the path as it was.
+  using framework::detail::ImagePath;
+  framework::detail::setImagePath(input.PickValueInArray({ImagePath::plain, ImagePath::sse2, ImagePath::avx2}));
 
   for (int calls = 0; calls < 4 && input.remaining_bytes() > 0; ++calls) {
     const int span = 2 * (width + height + screenW + screenH);
