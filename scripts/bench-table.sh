@@ -100,6 +100,12 @@ rows = [
     ("fillRect, 256 boxes", "fillRect", "SDL2 SDL_FillRect", "sdl2FillRect"),
     ("fillRect, 256 boxes", "fillRect", "SDL2_gfx boxRGBA", "sdl2gfx_boxRGBA"),
     ("fillRectClipped, 256 boxes across the edges", "fillRectClipped", "pixman_fill of the cut box", "pixmanFillClipped"),
+    ("fillRectClipped of the screen at alpha 128", "fillRectClippedScreenTranslucent", "fillRectClipped of the screen, opaque", "fillRectClippedScreen", 256000),
+    ("fillRectClipped of the screen at alpha 128", "fillRectClippedScreenTranslucent", "SDL_gfx boxRGBA at alpha 128", "gfx_boxRGBAScreenTranslucent", 256000),
+    ("drawRect", "drawRect", "SDL_gfx rectangleColor", "gfx_rectangleColor"),
+    ("fillRoundedRect, radius 12", "fillRoundedRect", "SDL_gfx roundedBoxColor", "gfx_roundedBoxColor"),
+    ("drawRoundedRect, radius 12", "drawRoundedRect", "SDL_gfx roundedRectangleColor", "gfx_roundedRectangleColor"),
+    ("drawThickLine, 9 wide", "drawThickLine", "SDL_gfx thickLineColor", "gfx_thickLineColor"),
 ] + [
     row
     for size, places in (("64", 64), ("256", 64), ("1024", 8))

@@ -1,6 +1,8 @@
 #include "framework/image/detail/image_blend_avx2.h"
 
-#ifdef __SSE2__
+#include "framework/display/detail/simd.h"
+
+#if FRAMEWORK_USE_SSE2
 #include <immintrin.h>
 
 namespace framework::detail {

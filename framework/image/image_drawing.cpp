@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "framework/display/detail/coordinates.h"
+#include "framework/display/detail/simd.h"
 #include "framework/display/detail/surface.h"
 #include "framework/display/detail/transpose.h"
 #include "framework/image/detail/image_blend_avx2.h"
@@ -31,7 +33,6 @@ bool place(const std::int32_t* pixels, int width, int height, int partX, int par
   if (!hasDrawTarget() || pixels == nullptr || width <= 0 || height <= 0 ||
       partWidth <= 0 || partHeight <= 0)
     return false;
-  using Wide = std::int64_t;
   auto cut = [](Wide partStart, Wide partSize, Wide imageSize, Wide shift, Wide screenSize,
                 int* first, int* last, int* screenFirst) {
     Wide from = partStart > 0 ? partStart : 0;
@@ -61,7 +62,7 @@ void drawPixels(const std::int32_t* origin, std::ptrdiff_t stride, const Placeme
   }
 }
 
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
 // A tile's column runs are read 16 rows at a time: the 64 bytes of a cache
 // line, each read once whatever the image's height (in 4-row bands, columns
 // a power of two apart share a few cache sets and are read four times).
@@ -109,7 +110,7 @@ template <typename Write>
 void drawPlaced(const std::int32_t* pixels, int height, const Placement& p, const Write& write) {
   const std::ptrdiff_t stride = height;
   const std::int32_t* origin = pixels + p.left * stride + p.top;
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   if (imagePath() != ImagePath::plain) return drawTiles(origin, stride, p, write, putFours(write));
 #endif
   drawPixels(origin, stride, p, write, 0);
@@ -117,7 +118,7 @@ void drawPlaced(const std::int32_t* pixels, int height, const Placement& p, cons
 
 // The screen's blend, whose tiles take AVX2 on that path.
 void drawPlaced(const std::int32_t* pixels, int height, const Placement& p, const BlendedWrite& write) {
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   if (imagePath() == ImagePath::avx2) {
     const std::ptrdiff_t stride = height;
     const Uint32 fixed = write.fixed;

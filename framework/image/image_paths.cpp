@@ -1,5 +1,7 @@
 #include "framework/image/detail/image_paths.h"
 
+#include "framework/display/detail/simd.h"
+
 namespace framework::detail {
 namespace {
 
@@ -17,7 +19,7 @@ bool imagePathRuns(ImagePath path) {
   switch (path) {
     case ImagePath::plain:
       return true;
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
     case ImagePath::sse2:
       return true;
     case ImagePath::avx2:

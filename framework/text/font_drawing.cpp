@@ -7,12 +7,15 @@
 #include <string>
 
 #include "framework/color/detail/word_blend.h"
+#include "framework/display/detail/coordinates.h"
+#include "framework/display/detail/pen.h"
 #include "framework/display/detail/surface.h"
 #include "framework/text/detail/font_face.h"
 #include "framework/text/detail/utf8_repair.h"
 #include "framework/text/font.h"
 
 using framework::detail::Coverage;
+using framework::detail::Wide;
 using framework::detail::FontFace;
 using framework::detail::faceOf;
 using framework::detail::repairedUtf8;
@@ -20,8 +23,6 @@ using framework::detail::screenRow;
 using framework::detail::surfaceRow;
 
 namespace {
-
-using Wide = std::int64_t;
 
 // A text box beyond this many pixels is not rendered: SDL_ttf would allocate 4 bytes for
 // each, and no screen shows that much of one line.
@@ -65,7 +66,7 @@ std::shared_ptr<const Coverage> coverageFor(FontFace& face, const std::string& t
 
 // Blends ink over the screen by the coverage at (x, y), cut to the screen; true when a
 // pixel of nonzero coverage landed.
-bool blendCoverage(const Coverage& coverage, int x, int y, Uint32 ink) {
+bool blendCoverage(const Coverage& coverage, int x, int y, Uint32 ink, Uint32 alpha) {
   const Wide left = std::max<Wide>(0, -Wide(x)), right = std::min<Wide>(coverage.width, Wide(screenWidth) - x);
   const Wide top = std::max<Wide>(0, -Wide(y)), bottom = std::min<Wide>(coverage.height, Wide(screenHeight) - y);
   bool landed = false;
@@ -76,8 +77,10 @@ bool blendCoverage(const Coverage& coverage, int x, int y, Uint32 ink) {
       const Uint32 c = values[i];
       if (c == 0) continue;
       Uint32& word = row[x + i];
-      // Full coverage gives the ink's colour bits, as the blend would.
-      word = c == 255 ? ink & 0xFFFFFF : framework::detail::blendWord(ink, word, c);
+      // Full coverage gives the ink's colour bits, as the blend would; below
+      // the draw alpha 255 that word is blended over the old one in turn.
+      const Uint32 covered = c == 255 ? ink & 0xFFFFFF : framework::detail::blendWord(ink, word, c);
+      word = alpha == 255 ? covered : framework::detail::blendWord(covered, word, alpha);
       landed = true;
     }
   }
@@ -90,7 +93,8 @@ bool drawFontText(const Font& font, const char* utf8, int x, int y, RgbColor col
   FontFace* face = faceOf(font);
   if (face == nullptr || utf8 == nullptr || screenSurface == nullptr || *utf8 == 0) return false;
   const auto coverage = coverageFor(*face, repairedUtf8(utf8), x, y);
-  return coverage != nullptr && blendCoverage(*coverage, x, y, screenPixelValue(color));
+  return coverage != nullptr && blendCoverage(*coverage, x, y, screenPixelValue(color),
+                                                static_cast<Uint32>(framework::detail::drawAlphaValue));
 }
 
 bool fontTextSize(const Font& font, const char* utf8, int* width, int* height) {

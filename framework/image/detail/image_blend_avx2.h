@@ -4,7 +4,9 @@
 #ifndef FRAMEWORK_IMAGE_DETAIL_IMAGE_BLEND_AVX2_H
 #define FRAMEWORK_IMAGE_DETAIL_IMAGE_BLEND_AVX2_H
 
-#ifdef __SSE2__
+#include "framework/display/detail/simd.h"
+
+#if FRAMEWORK_USE_SSE2
 #include <SDL.h>
 
 #include "framework/display/detail/transpose.h"

@@ -8,11 +8,9 @@
 
 #include <SDL.h>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 #include "framework/display/detail/pixel_format.h"
+#include "framework/display/detail/simd.h"
 #include "framework/display/detail/target.h"
 #include "framework/image/image.h"
 
@@ -32,7 +30,7 @@ inline Uint32 blendImageChannel(Uint32 s, Uint32 d, Uint32 a, unsigned shift) {
 struct OpaqueWrite {
   Uint32 fixed;
   void put(Uint32* d, Uint32 s) const { *d = (s & imageColourBits) | fixed; }
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   void put4(Uint32* d, __m128i s) const {
     const __m128i colour = _mm_and_si128(s, _mm_set1_epi32(imageColourBits));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(colour, _mm_set1_epi32(static_cast<int>(fixed))));
@@ -47,7 +45,7 @@ struct KeyedWrite {
   void put(Uint32* d, Uint32 s) const {
     if ((s & imageColourBits) != key) *d = (s & imageColourBits) | fixed;
   }
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   void put4(Uint32* d, __m128i s) const {
     const __m128i colour = _mm_and_si128(s, _mm_set1_epi32(imageColourBits));
     const __m128i skipped = _mm_cmpeq_epi32(colour, _mm_set1_epi32(static_cast<int>(key)));
@@ -76,7 +74,7 @@ struct BlendedWrite {
     *d = blendImageChannel(s, old, a, 16) | blendImageChannel(s, old, a, 8) | blendImageChannel(s, old, a, 0) |
          fixed;
   }
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   // Two pixels' channels in 16-bit lanes: (s * a + d * (255 - a) + 127) / 255,
   // the division as (t + 1 + (t >> 8)) >> 8, exact for every t up to 65152.
   static __m128i blendHalf(__m128i s, __m128i d, __m128i a) {
@@ -120,7 +118,7 @@ struct BlendedWrite {
 // opaque neighbours take in one go.
 struct OverWrite {
   void put(Uint32* d, Uint32 s) const { *d = overCanvasWord(s, *d); }
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   void put4(Uint32* d, __m128i s) const {
     const __m128i alpha = _mm_srli_epi32(s, 24);
     const __m128i transparent = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
@@ -166,7 +164,7 @@ struct MappedWrite {
     mapped.b = static_cast<std::int32_t>(colour & 0xFFu);
     *d = mapColor(format, mapped);
   }
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   void put4(Uint32* d, __m128i s) const {
     alignas(16) Uint32 words[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(words), s);

@@ -1,35 +1,31 @@
-// A small screen inside a buffer with guard words on every side, swapped in
-// for the video surface, and a reference canvas kept in step with it: the
-// drawing targets draw on the one and plot the reference into the other,
-// then compare every pixel and every guard word. Compiled without coverage
-// instrumentation: its loops would only steer the fuzzer by their own branches.
-#ifndef FUZZ_GUARDED_SCREEN_H
-#define FUZZ_GUARDED_SCREEN_H
+// A screen inside a buffer with guard words on every side, swapped in for the
+// video surface, and a reference canvas of the same size beside it: the tests
+// and the fuzz targets draw on the one and plot the reference into the other,
+// then compare every pixel and every guard word. No test framework here.
+#ifndef TESTS_REFERENCE_GUARDED_SCREEN_H
+#define TESTS_REFERENCE_GUARDED_SCREEN_H
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "draw_reference.h"
 #include "framework/color/color.h"
-#include "tests/reference/draw_reference.h"
 
 class GuardedScreen {
  public:
-  // Sizes that reach every edge case of clipping and wrapping (a glyph cell
-  // is 8 x 8) while keeping each comparison short.
-  static constexpr int maxWidth = 40;
-  static constexpr int maxHeight = 30;
-
-  GuardedScreen();
+  GuardedScreen() : canvas_(1, 1) {}
+  // Opened at once on width x height pixels of background (see open).
+  GuardedScreen(int width, int height, std::uint32_t background);
   ~GuardedScreen();
   GuardedScreen(const GuardedScreen&) = delete;
   GuardedScreen& operator=(const GuardedScreen&) = delete;
 
-  // Becomes the screen, width x height pixels (at most the maxima), every
-  // pixel holding background, and the canvas the same.
+  // Becomes the screen, width x height pixels (at least 1 x 1), every pixel
+  // holding background, and the canvas the same; aborts when SDL cannot make it.
   void open(int width, int height, std::uint32_t background);
-  void close();  // The screen globals go back to no screen
+  void close();  // The screen globals go back to what they were before open
   void clear(std::uint32_t word);  // Every pixel of the screen and the canvas holds word
 
   ReferenceCanvas& canvas() { return canvas_; }
@@ -48,10 +44,13 @@ class GuardedScreen {
 
  private:
   const std::uint32_t* screenRowWords(int y) const;
+  std::uint32_t* screenRowWords(int y);
 
   int width_ = 0, height_ = 0, stride_ = 0;
   std::vector<std::uint32_t> words_;
   SDL_Surface* surface_ = nullptr;
+  SDL_Surface* previousSurface_ = nullptr;
+  int previousWidth_ = 0, previousHeight_ = 0;
   ReferenceCanvas canvas_;
 };
 

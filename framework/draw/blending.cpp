@@ -22,3 +22,7 @@ void setPixelBlended(int x, int y, RgbColor color, int alpha) {
   }
   word = screenPixelValue(mixColors(getPixel(x, y), color, alpha));
 }
+
+void setDrawAlpha(int alpha) { drawAlphaValue = std::clamp(alpha, 0, 255); }
+
+int drawAlpha() { return drawAlphaValue; }

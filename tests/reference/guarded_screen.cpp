@@ -1,18 +1,18 @@
 #include "guarded_screen.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "framework/display/display.h"
-#include "fuzz_support.h"
 
 namespace {
 
-// Guard words beyond every edge: a glyph cell's width to the sides and a few
-// rows above and below. The value is one no drawn colour maps to (its top
+// Guard words beyond every edge, wider than a glyph cell and than any step a
+// walk could overshoot by. The value is one no drawn colour maps to (its top
 // byte is set, and the screen has no alpha channel).
-constexpr int guardColumns = 8;
-constexpr int guardRows = 4;
+constexpr int guard = 16;
 constexpr std::uint32_t guardWord = 0xDEADBEEF;
 
 bool allGuard(const std::uint32_t* from, const std::uint32_t* to) {
@@ -23,21 +23,27 @@ bool allGuard(const std::uint32_t* from, const std::uint32_t* to) {
 
 }  // namespace
 
-GuardedScreen::GuardedScreen()
-    : words_(static_cast<std::size_t>(maxWidth + 2 * guardColumns) * (maxHeight + 2 * guardRows)),
-      canvas_(1, 1) {}
+GuardedScreen::GuardedScreen(int width, int height, std::uint32_t background) : canvas_(1, 1) {
+  open(width, height, background);
+}
 
 GuardedScreen::~GuardedScreen() { close(); }
 
 void GuardedScreen::open(int width, int height, std::uint32_t background) {
   close();
-  width_ = std::clamp(width, 1, maxWidth);
-  height_ = std::clamp(height, 1, maxHeight);
-  stride_ = width_ + 2 * guardColumns;
-  std::fill(words_.begin(), words_.begin() + stride_ * (height_ + 2 * guardRows), guardWord);
-  surface_ = SDL_CreateRGBSurfaceFrom(&words_[guardRows * stride_ + guardColumns], width_, height_,
-                                      32, stride_ * 4, 0xFF0000, 0xFF00, 0xFF, 0);
-  require(surface_ != nullptr, "the guarded screen surface is created");
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+  stride_ = width_ + 2 * guard;
+  words_.assign(static_cast<std::size_t>(stride_) * (height_ + 2 * guard), guardWord);
+  surface_ = SDL_CreateRGBSurfaceFrom(screenRowWords(0), width_, height_, 32, stride_ * 4, 0xFF0000,
+                                      0xFF00, 0xFF, 0);
+  if (surface_ == nullptr) {
+    std::fprintf(stderr, "the guarded screen surface could not be made: %s\n", SDL_GetError());
+    std::abort();
+  }
+  previousSurface_ = screenSurface;
+  previousWidth_ = screenWidth;
+  previousHeight_ = screenHeight;
   screenSurface = surface_;
   screenWidth = width_;
   screenHeight = height_;
@@ -47,18 +53,15 @@ void GuardedScreen::open(int width, int height, std::uint32_t background) {
 
 void GuardedScreen::close() {
   if (surface_ == nullptr) return;
-  screenSurface = nullptr;
-  screenWidth = 0;
-  screenHeight = 0;
+  screenSurface = previousSurface_;
+  screenWidth = previousWidth_;
+  screenHeight = previousHeight_;
   SDL_FreeSurface(surface_);
   surface_ = nullptr;
 }
 
 void GuardedScreen::clear(std::uint32_t word) {
-  for (int y = 0; y < height_; ++y) {
-    std::uint32_t* row = &words_[static_cast<std::size_t>(y + guardRows) * stride_ + guardColumns];
-    std::fill(row, row + width_, word);
-  }
+  for (int y = 0; y < height_; ++y) std::fill(screenRowWords(y), screenRowWords(y) + width_, word);
   canvas_.fill(word);
 }
 
@@ -69,19 +72,21 @@ std::uint32_t GuardedScreen::word(RgbColor color) {
 }
 
 const std::uint32_t* GuardedScreen::screenRowWords(int y) const {
-  return &words_[static_cast<std::size_t>(y + guardRows) * stride_ + guardColumns];
+  return &words_[static_cast<std::size_t>(y + guard) * stride_ + guard];
+}
+
+std::uint32_t* GuardedScreen::screenRowWords(int y) {
+  return &words_[static_cast<std::size_t>(y + guard) * stride_ + guard];
 }
 
 bool GuardedScreen::guardsStand() const {
-  const std::uint32_t* begin = words_.data();
-  const std::uint32_t* end = begin + stride_ * (height_ + 2 * guardRows);
   // The guards lie between the end of one screen row and the start of the next.
-  const std::uint32_t* from = begin;
+  const std::uint32_t* from = words_.data();
   for (int y = 0; y < height_; ++y) {
     if (!allGuard(from, screenRowWords(y))) return false;
     from = screenRowWords(y) + width_;
   }
-  return allGuard(from, end);
+  return allGuard(from, words_.data() + words_.size());
 }
 
 bool GuardedScreen::matchesCanvas() const {
@@ -108,6 +113,5 @@ void GuardedScreen::copyToCanvas() {
 
 void GuardedScreen::copyFromCanvas() {
   for (int y = 0; y < height_; ++y)
-    std::memcpy(&words_[static_cast<std::size_t>(y + guardRows) * stride_ + guardColumns],
-                canvas_.row(y), sizeof(std::uint32_t) * width_);
+    std::memcpy(screenRowWords(y), canvas_.row(y), sizeof(std::uint32_t) * width_);
 }

@@ -35,7 +35,7 @@ int addScanEdge(ScanEdge* edges, int held, int ax, int ay, int bx, int by) {
   return held + 1;
 }
 
-bool fillScanEdges(ScanEdge* edges, int count, ScanEdge** active, Uint32 value) {
+bool fillScanEdges(ScanEdge* edges, int count, ScanEdge** active, const Pen& pen) {
   if (count == 0) return false;
   std::sort(edges, edges + count,
             [](const ScanEdge& a, const ScanEdge& b) { return a.top < b.top; });
@@ -63,7 +63,7 @@ bool fillScanEdges(ScanEdge* edges, int count, ScanEdge** active, Uint32 value) 
       active[j] = edge;
     }
     for (int i = 0; i + 1 < activeCount; i += 2)
-      drew |= fillRowClipped(static_cast<int>(y), active[i]->x, active[i + 1]->x - 1, value);
+      drew |= fillRowClipped(static_cast<int>(y), active[i]->x, active[i + 1]->x - 1, pen);
     for (int i = 0; i < activeCount; ++i) active[i]->step();
   }
   return drew;
