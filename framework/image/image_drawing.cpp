@@ -11,6 +11,7 @@
 #include "framework/image/detail/image_paths.h"
 #include "framework/image/detail/image_pixels.h"
 #include "framework/image/detail/image_placement.h"
+#include "framework/image/detail/image_tiles_avx2.h"
 #include "framework/image/image.h"
 
 using namespace framework::detail;
@@ -102,6 +103,26 @@ void drawPlaced(const std::int32_t* pixels, int height, const Placement& p, cons
   if (imagePath() != ImagePath::plain) return drawTiles(origin, stride, p, write, putFours(write));
 #endif
   drawPixels(origin, stride, p, write, 0);
+}
+
+// Opaque and keyed words, in 8 x 8 tiles on the AVX2 path.
+template <typename Write>
+void drawPlacedWords(const std::int32_t* pixels, int height, const Placement& p, const Write& write) {
+#if FRAMEWORK_USE_SSE2
+  if (imagePath() == ImagePath::avx2) {
+    const std::ptrdiff_t stride = height;
+    return drawTilesAvx2(pixels + p.left * stride + p.top, stride, p, write);
+  }
+#endif
+  drawPlaced<Write>(pixels, height, p, write);
+}
+
+void drawPlaced(const std::int32_t* pixels, int height, const Placement& p, const OpaqueWrite& write) {
+  drawPlacedWords(pixels, height, p, write);
+}
+
+void drawPlaced(const std::int32_t* pixels, int height, const Placement& p, const KeyedWrite& write) {
+  drawPlacedWords(pixels, height, p, write);
 }
 
 // The screen's blend, whose tiles take AVX2 on that path.

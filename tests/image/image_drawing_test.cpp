@@ -114,11 +114,13 @@ TEST(DrawImagePart, MatchesTheReferenceForPartsOfASheet) {
 
 TEST(DrawImage, EveryPathMatchesTheReference) {
   // Heights that fill 16-row bands exactly, leave 4-row bands and leave single
-  // rows, a power of two; whole images and parts at odd offsets, on every path
-  // this processor runs.
+  // rows, a power of two, and heights past the 64-row bands with 8-row bands
+  // and single rows after them; widths that leave columns outside 4 and 8
+  // wide tiles; whole images and parts at odd offsets, on every path this
+  // processor runs.
   using framework::detail::ImagePath;
   const ImagePath before = framework::detail::imagePath();
-  const int sizes[][2] = {{16, 16}, {37, 35}, {20, 48}, {9, 21}, {128, 128}};
+  const int sizes[][2] = {{16, 16}, {37, 35}, {20, 48}, {9, 21}, {128, 128}, {70, 91}, {13, 137}};
   int pathsRun = 0;
   for (ImagePath path : {ImagePath::plain, ImagePath::sse2, ImagePath::avx2}) {
     if (!framework::detail::setImagePath(path)) continue;
