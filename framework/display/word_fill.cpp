@@ -55,20 +55,19 @@ __attribute__((target("avx2"))) void fillEightsAvx2(Uint32* first, std::ptrdiff_
 }  // namespace
 
 void fillWordRows(Uint32* first, std::ptrdiff_t rowWords, std::ptrdiff_t count, int rows, Uint32 value) {
-  const WordPath path = wordPath();
-  for (int row = 0; row < rows; ++row, first += rowWords) {
 #if FRAMEWORK_USE_SSE2
-    if (path == WordPath::avx2 && count >= 8) {
-      fillEightsAvx2(first, count, value);
-      continue;
-    }
-    if (path != WordPath::plain && count >= 4) {
-      fillFoursSse2(first, count, value);
-      continue;
-    }
-#endif
-    for (std::ptrdiff_t i = 0; i < count; ++i) first[i] = value;
+  const WordPath path = wordPath();
+  if (path == WordPath::avx2 && count >= 8) {
+    for (int row = 0; row < rows; ++row, first += rowWords) fillEightsAvx2(first, count, value);
+    return;
   }
+  if (path != WordPath::plain && count >= 4) {
+    for (int row = 0; row < rows; ++row, first += rowWords) fillFoursSse2(first, count, value);
+    return;
+  }
+#endif
+  for (int row = 0; row < rows; ++row, first += rowWords)
+    for (std::ptrdiff_t i = 0; i < count; ++i) first[i] = value;
 }
 
 void fillWords(Uint32* first, std::ptrdiff_t count, Uint32 value) { fillWordRows(first, 0, count, 1, value); }

@@ -7,7 +7,6 @@
 #include "framework/display/detail/simd.h"
 #include "framework/display/detail/surface.h"
 #include "framework/display/detail/transpose.h"
-#include "framework/image/detail/image_blend_avx2.h"
 #include "framework/image/detail/image_paths.h"
 #include "framework/image/detail/image_pixels.h"
 #include "framework/image/detail/image_placement.h"
@@ -105,9 +104,9 @@ void drawPlaced(const std::int32_t* pixels, int height, const Placement& p, cons
   drawPixels(origin, stride, p, write, 0);
 }
 
-// Opaque and keyed words, in 8 x 8 tiles on the AVX2 path.
+// Opaque, keyed and blended words, in 8 x 8 tiles on the AVX2 path.
 template <typename Write>
-void drawPlacedWords(const std::int32_t* pixels, int height, const Placement& p, const Write& write) {
+void drawPlacedWide(const std::int32_t* pixels, int height, const Placement& p, const Write& write) {
 #if FRAMEWORK_USE_SSE2
   if (imagePath() == ImagePath::avx2) {
     const std::ptrdiff_t stride = height;
@@ -118,24 +117,15 @@ void drawPlacedWords(const std::int32_t* pixels, int height, const Placement& p,
 }
 
 void drawPlaced(const std::int32_t* pixels, int height, const Placement& p, const OpaqueWrite& write) {
-  drawPlacedWords(pixels, height, p, write);
+  drawPlacedWide(pixels, height, p, write);
 }
 
 void drawPlaced(const std::int32_t* pixels, int height, const Placement& p, const KeyedWrite& write) {
-  drawPlacedWords(pixels, height, p, write);
+  drawPlacedWide(pixels, height, p, write);
 }
 
-// The screen's blend, whose tiles take AVX2 on that path.
 void drawPlaced(const std::int32_t* pixels, int height, const Placement& p, const BlendedWrite& write) {
-#if FRAMEWORK_USE_SSE2
-  if (imagePath() == ImagePath::avx2) {
-    const std::ptrdiff_t stride = height;
-    const Uint32 fixed = write.fixed;
-    return drawTiles(pixels + p.left * stride + p.top, stride, p, write,
-                     [fixed](Uint32* const* rows, const WordRows& tile) { blendTileAvx2(rows, tile, fixed); });
-  }
-#endif
-  drawPlaced<BlendedWrite>(pixels, height, p, write);
+  drawPlacedWide(pixels, height, p, write);
 }
 
 }  // namespace

@@ -61,6 +61,41 @@ __attribute__((target("avx2"))) void put8(const KeyedWrite& write, Uint32* d, __
   _mm256_maskstore_epi32(reinterpret_cast<int*>(d), _mm256_xor_si256(skipped, _mm256_set1_epi32(-1)), word);
 }
 
+// Four pixels' channels in each half's 16-bit lanes, divided as in the SSE2
+// path: (t + 1 + (t >> 8)) >> 8 with t = s * a + d * (255 - a) + 127.
+__attribute__((target("avx2"))) __m256i blendLanes(__m256i s, __m256i d, __m256i a) {
+  const __m256i t = _mm256_add_epi16(
+      _mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a))),
+      _mm256_set1_epi16(127));
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), _mm256_set1_epi16(1)), 8);
+}
+
+// Alpha 0 leaves a word as it was; eight words of alpha 255 are stored as they are.
+__attribute__((target("avx2"))) void put8(const BlendedWrite& write, Uint32* d, __m256i s) {
+  const __m256i alpha = _mm256_srli_epi32(s, 24);
+  const __m256i transparent = _mm256_cmpeq_epi32(alpha, _mm256_setzero_si256());
+  if (_mm256_movemask_epi8(transparent) == -1) return;
+  const __m256i fixedBits = _mm256_set1_epi32(static_cast<int>(write.fixed));
+  auto* target = reinterpret_cast<__m256i*>(d);
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(255))) == -1) {
+    _mm256_storeu_si256(target, _mm256_or_si256(_mm256_and_si256(s, _mm256_set1_epi32(imageColourBits)), fixedBits));
+    return;
+  }
+  const __m256i old = _mm256_loadu_si256(target);
+  // Each pixel's alpha in its three colour bytes, 0 in the top byte.
+  const __m256i spread = _mm256_setr_epi8(3, 3, 3, -1, 7, 7, 7, -1, 11, 11, 11, -1, 15, 15, 15, -1, 3, 3, 3, -1, 7, 7,
+                                          7, -1, 11, 11, 11, -1, 15, 15, 15, -1);
+  const __m256i alphas = _mm256_shuffle_epi8(s, spread);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i low =
+      blendLanes(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(old, zero), _mm256_unpacklo_epi8(alphas, zero));
+  const __m256i high =
+      blendLanes(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(old, zero), _mm256_unpackhi_epi8(alphas, zero));
+  const __m256i blended =
+      _mm256_or_si256(_mm256_and_si256(_mm256_packus_epi16(low, high), _mm256_set1_epi32(imageColourBits)), fixedBits);
+  _mm256_storeu_si256(target, _mm256_blendv_epi8(blended, old, transparent));
+}
+
 // A band of height rows (a multiple of 8) from image row top: 8 x 8 tiles,
 // then the columns they leave pixel by pixel.
 template <typename Write>
@@ -95,6 +130,10 @@ __attribute__((target("avx2"))) void drawAllTiles(const std::int32_t* origin, st
 }
 
 }  // namespace
+
+void drawTilesAvx2(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p, const BlendedWrite& write) {
+  drawAllTiles(origin, stride, p, write);
+}
 
 void drawTilesAvx2(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p, const OpaqueWrite& write) {
   drawAllTiles(origin, stride, p, write);

@@ -6,8 +6,8 @@
 
 namespace framework::detail {
 
-// plain: pixel by pixel; sse2: 4 x 4 tiles in bands of 16 rows; avx2: those
-// tiles, blends 8 pixels at a time.
+// plain: pixel by pixel; sse2: 4 x 4 tiles in bands of 16 rows; avx2: 8 x 8
+// tiles in bands of 64 rows, 8 pixels a store (opaque, keyed and blended).
 enum class ImagePath { plain, sse2, avx2 };
 
 bool imagePathRuns(ImagePath path);  // True when this build and processor can take path

@@ -1,5 +1,5 @@
-// Internal to the image routines: opaque and keyed image parts put on the
-// target in 8 x 8 tiles with AVX2, for processors that have it
+// Internal to the image routines: opaque, keyed and blended image parts put
+// on the target in 8 x 8 tiles with AVX2, for processors that have it
 // (imagePathRuns). Not part of the public interface.
 #ifndef FRAMEWORK_IMAGE_DETAIL_IMAGE_TILES_AVX2_H
 #define FRAMEWORK_IMAGE_DETAIL_IMAGE_TILES_AVX2_H
@@ -16,7 +16,9 @@
 namespace framework::detail {
 
 // The placed pixels of the column-major image at origin (its first placed
-// pixel; columns stride words apart), written as OpaqueWrite or KeyedWrite do.
+// pixel; columns stride words apart), written as OpaqueWrite, KeyedWrite or
+// BlendedWrite do.
+void drawTilesAvx2(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p, const BlendedWrite& write);
 void drawTilesAvx2(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p, const OpaqueWrite& write);
 void drawTilesAvx2(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p, const KeyedWrite& write);
 
