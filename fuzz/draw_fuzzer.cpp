@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/display/detail/word_paths.h"
 #include "framework/framework.h"
 #include "fuzz_support.h"
 #include "tests/reference/draw_reference.h"
@@ -232,6 +233,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int width = input.ConsumeIntegralInRange(1, fuzzScreenWidth);
   const int height = input.ConsumeIntegralInRange(1, fuzzScreenHeight);
   screen.open(width, height, input.ConsumeIntegral<std::uint32_t>() & 0xFFFFFF);
+  // Any path the pen's fills and blends can take; one this processor lacks leaves the path as it was.
+  using framework::detail::WordPath;
+  framework::detail::setWordPath(input.PickValueInArray({WordPath::plain, WordPath::sse2, WordPath::avx2}));
   for (int calls = 0; calls < 16 && input.remaining_bytes() > 0; ++calls) {
     drawOne(input);
     require(screen.guardsStand(), "nothing is written outside the screen");

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "framework/display/detail/word_paths.h"
 #include "framework/framework.h"
 #include "fuzz_support.h"
 #include "tests/reference/guarded_screen.h"
@@ -248,6 +249,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int width = input.ConsumeIntegralInRange(1, 32);
   const int height = input.ConsumeIntegralInRange(1, 24);
   screen.open(width, height, 0);
+  // Any path the pen's fills and blends can take; one this processor lacks leaves the path as it was.
+  using framework::detail::WordPath;
+  framework::detail::setWordPath(input.PickValueInArray({WordPath::plain, WordPath::sse2, WordPath::avx2}));
   for (int calls = 0; calls < 4 && input.remaining_bytes() > 0; ++calls) drawOne(input);
   screen.close();
   return 0;

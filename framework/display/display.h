@@ -41,39 +41,44 @@ namespace framework::detail {
 
 extern int drawAlphaValue;  // setDrawAlpha's value, 0-255; 255 at the start
 // The screen's format while it has the common packing (red in bits 16-23,
-// green 8-15, blue 0-7, no fixed bits) and is the target; else null.
+// green 8-15, blue 0-7, no fixed bits) and is the target, at the draw alpha
+// 255; else the address of a format no surface has.
 extern const SDL_PixelFormat* directScreenFormat;
 
 void setPixelOtherWays(int x, int y, std::int32_t red, std::int32_t green, std::int32_t blue);
 RgbColor getPixelOtherWays(int x, int y);
 
-// The word of (x, y) when it may be read or written straight; else null.
-inline Uint32* directPixelWord(int x, int y) {
+// True when (x, y) may be read or written straight on the screen.
+inline bool isDirectPixel(int x, int y) {
   const SDL_Surface* surface = screenSurface;
-  if (static_cast<unsigned>(x) >= static_cast<unsigned>(screenWidth) ||
-      static_cast<unsigned>(y) >= static_cast<unsigned>(screenHeight) || surface == nullptr ||
-      surface->format != directScreenFormat || directScreenFormat == nullptr)
-    return nullptr;
-  Uint8* row = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+  return static_cast<unsigned>(x) < static_cast<unsigned>(screenWidth) &&
+         static_cast<unsigned>(y) < static_cast<unsigned>(screenHeight) && surface != nullptr &&
+         surface->format == directScreenFormat;
+}
+
+// The screen word of (x, y); isDirectPixel(x, y) must hold.
+inline Uint32* directPixelWord(int x, int y) {
+  Uint8* row = static_cast<Uint8*>(screenSurface->pixels) + static_cast<std::ptrdiff_t>(y) * screenSurface->pitch;
   return reinterpret_cast<Uint32*>(row) + x;
 }
 
 }  // namespace framework::detail
 
 inline void setPixel(int x, int y, RgbColor color) {
-  Uint32* word = framework::detail::drawAlphaValue == 255 ? framework::detail::directPixelWord(x, y) : nullptr;
-  if (word == nullptr) return framework::detail::setPixelOtherWays(x, y, color.r, color.g, color.b);
-  *word = (static_cast<Uint32>(color.r) & 0xFFu) << 16 | (static_cast<Uint32>(color.g) & 0xFFu) << 8 |
-          (static_cast<Uint32>(color.b) & 0xFFu);
+  if (!framework::detail::isDirectPixel(x, y))
+    return framework::detail::setPixelOtherWays(x, y, color.r, color.g, color.b);
+  *framework::detail::directPixelWord(x, y) = (static_cast<Uint32>(color.r) & 0xFFu) << 16 |
+                                              (static_cast<Uint32>(color.g) & 0xFFu) << 8 |
+                                              (static_cast<Uint32>(color.b) & 0xFFu);
 }
 
 inline RgbColor getPixel(int x, int y) {
-  const Uint32* word = framework::detail::directPixelWord(x, y);
-  if (word == nullptr) return framework::detail::getPixelOtherWays(x, y);
+  if (!framework::detail::isDirectPixel(x, y)) return framework::detail::getPixelOtherWays(x, y);
+  const Uint32 word = *framework::detail::directPixelWord(x, y);
   RgbColor color;
-  color.r = static_cast<std::int32_t>(*word >> 16 & 0xFFu);
-  color.g = static_cast<std::int32_t>(*word >> 8 & 0xFFu);
-  color.b = static_cast<std::int32_t>(*word & 0xFFu);
+  color.r = static_cast<std::int32_t>(word >> 16 & 0xFFu);
+  color.g = static_cast<std::int32_t>(word >> 8 & 0xFFu);
+  color.b = static_cast<std::int32_t>(word & 0xFFu);
   return color;
 }
 

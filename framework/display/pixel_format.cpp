@@ -89,11 +89,24 @@ bool packingMatches(const SDL_PixelFormat* format, const PackedPixelFormat& pack
 
 }  // namespace
 
-const SDL_PixelFormat* directScreenFormat = nullptr;
+namespace {
+
+// What directScreenFormat points at while no screen format may be written straight.
+const SDL_PixelFormat noDirectFormat{};
+
+}  // namespace
+
+const SDL_PixelFormat* directScreenFormat = &noDirectFormat;
 
 void useTargetPacking() {
   packedScreenFormat = canvasIsTarget() ? canvasPacking() : screenPacking;
-  directScreenFormat = canvasIsTarget() ? nullptr : screenPacking.commonFormat;
+  refreshDirectScreenFormat();
+}
+
+void refreshDirectScreenFormat() {
+  const SDL_PixelFormat* common = screenPacking.commonFormat;
+  const bool direct = !canvasIsTarget() && common != nullptr && drawAlphaValue == 255;
+  directScreenFormat = direct ? common : &noDirectFormat;
 }
 
 void learnScreenFormat() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "framework/color/blending.h"
+#include "framework/display/detail/pixel_format.h"
 #include "framework/draw/detail/clipped_rows.h"
 #include "framework/draw/shapes.h"
 
@@ -23,6 +24,9 @@ void setPixelBlended(int x, int y, RgbColor color, int alpha) {
   word = screenPixelValue(mixColors(getPixel(x, y), color, alpha));
 }
 
-void setDrawAlpha(int alpha) { drawAlphaValue = std::clamp(alpha, 0, 255); }
+void setDrawAlpha(int alpha) {
+  drawAlphaValue = std::clamp(alpha, 0, 255);
+  refreshDirectScreenFormat();
+}
 
 int drawAlpha() { return drawAlphaValue; }

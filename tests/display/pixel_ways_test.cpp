@@ -76,7 +76,7 @@ void expectSameAsReference(const std::function<Uint32(RgbColor)>& map,
     setPixel(p.x, p.y, p.color);
   }
   setDrawAlpha(255);
-  EXPECT_EQ(directPixelWord(1, 1) != nullptr, direct);
+  EXPECT_EQ(isDirectPixel(1, 1), direct);
   ASSERT_EQ(targetWords(), expected);
   for (const Plot& p : plots) {
     const Uint32 word = screenWord(wrapped(p.x, screenWidth), wrapped(p.y, screenHeight));

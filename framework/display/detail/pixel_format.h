@@ -36,6 +36,9 @@ void learnScreenFormat();
 // Sets packedScreenFormat to the current target's packing.
 void useTargetPacking();
 
+// Sets directScreenFormat (display.h) for the target, its packing and the draw alpha.
+void refreshDirectScreenFormat();
+
 // True when the learnt packing holds for the format.
 inline bool isPackedFormat(const SDL_PixelFormat* format) { return format == packedScreenFormat.format; }
 
