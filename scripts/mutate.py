@@ -21,6 +21,7 @@ import argparse
 import os
 import random
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -138,8 +139,10 @@ def run(cmd, cwd, timeout):
 def prepare_scratch(scratch):
     src = os.path.join(scratch, "src")
     build = os.path.join(scratch, "build")
-    subprocess.run(["rsync", "-a", "--delete", "--exclude", ".git", "--exclude", "/build",
-                    ROOT + "/", src + "/"], check=True)
+    if os.path.exists(src):
+        shutil.rmtree(src)
+    top_level_only = lambda folder, names: [".git", "build"] if folder == ROOT else []
+    shutil.copytree(ROOT, src, ignore=top_level_only)  # keeps times: rebuilds stay small
     subprocess.run(["cmake", "-S", src, "-B", build, "-DCMAKE_BUILD_TYPE=Release",
                     "-DFRAMEWORK_BUILD_BENCHMARKS=OFF"], check=True,
                    stdout=subprocess.DEVNULL)

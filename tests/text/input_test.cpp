@@ -126,6 +126,8 @@ TEST_F(Input, NumberEntryBuildsTheValueDigitByDigit) {
   };
   const Case cases[] = {
       {"123\n", 123.0, "123"},
+      {"105\n", 105.0, "105"},
+      {"0.09\n", 0.1 / 10.0 * 9, "0.09"},  // Zeros in both parts
       {"-42\n", -42.0, "-42"},
       {"3.14\n", 3.0 + 0.1 * 1 + 0.1 / 10.0 * 4, "3.14"},
       {".5\n", 0.5, ".5"},
