@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -195,6 +196,21 @@ TEST(SaveScreenshot, WritesTheScreenAsABitmapAndLeavesItUnchanged) {
 TEST(SaveScreenshot, FailsWithoutLeavingAFileBehind) {
   EXPECT_FALSE(saveScreenshot("no_such_folder/shot.bmp"));
   EXPECT_NE(access("no_such_folder", F_OK), 0);
+}
+
+TEST(SaveScreenshot, GivesTheFileTheModeANewFileGetsUnderTheUmask) {
+  for (const char* fileName : {"screenshot_mode.bmp", "screenshot_mode.png"}) {
+    for (mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}}) {
+      const mode_t previous = umask(mask);
+      const bool saved = saveScreenshot(fileName);
+      umask(previous);
+      ASSERT_TRUE(saved) << fileName;
+      struct stat status {};
+      ASSERT_EQ(stat(fileName, &status), 0) << fileName;
+      EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << fileName << " umask " << mask;
+      std::remove(fileName);
+    }
+  }
 }
 
 // The start-up failures print their message on standard output; the death
