@@ -12,6 +12,7 @@ install(TARGETS framework EXPORT frameworkTargets
 # The public headers only: the internal ones in the rooms' detail/ folders stay out.
 set(FRAMEWORK_PUBLIC_HEADERS
   framework.h
+  audio/audio.h
   camera/camera.h
   color/blending.h
   color/color.h
@@ -41,8 +42,9 @@ foreach(header IN LISTS FRAMEWORK_PUBLIC_HEADERS)
 endforeach()
 
 # The package: the exported target, a config file that first finds the libraries the target's
-# usage requirements name (SDL::SDL, SDL_image::SDL_image, SDL_ttf::SDL_ttf,
-# PNG::PNG; cmake/dependencies.cmake),
+# usage requirements name (SDL::SDL, SDL_image::SDL_image, SDL_ttf::SDL_ttf, PNG::PNG,
+# GIF::GIF, SDL_mixer::SDL_mixer and the pkg-config targets of the sound decoders;
+# cmake/dependencies.cmake),
 # and a version file.
 install(EXPORT frameworkTargets
   NAMESPACE framework::
@@ -73,7 +75,7 @@ includedir=${prefix}/@CMAKE_INSTALL_INCLUDEDIR@
 Name: framework
 Description: Pixel-graphics framework on SDL 1.2
 Version: @PROJECT_VERSION@
-Requires: sdl SDL_image SDL_ttf libpng
+Requires: sdl SDL_image SDL_ttf libpng libgif SDL_mixer flac vorbisfile samplerate
 Cflags: -I${includedir}
 Libs: -L${libdir} -lframework -lm
 ]])

@@ -11,8 +11,10 @@
 //            blocking input; TrueType fonts
 //   math     three-component vectors, 3x3 matrices, rotation and angle helpers
 //   camera   a viewpoint that projects world points onto the screen
+//   audio    sounds from files, samples and tones, played on 16 channels; streamed music
 //
-// Depends on SDL 1.2, SDL_image 1.2, SDL_ttf 2.0 and libpng.
+// Depends on SDL 1.2, SDL_image 1.2, SDL_ttf 2.0, libpng, SDL_mixer 1.2, libFLAC, libvorbisfile
+// and libsamplerate.
 #ifndef FRAMEWORK_FRAMEWORK_H
 #define FRAMEWORK_FRAMEWORK_H
 
@@ -37,5 +39,6 @@
 #include "framework/math/matrix3x3.h"
 #include "framework/math/rotation.h"
 #include "framework/camera/camera.h"
+#include "framework/audio/audio.h"
 
 #endif

@@ -45,15 +45,16 @@ void requirePatternAround(const std::vector<std::int32_t>& pixels, int columns, 
 }
 
 // Whether a loaded pixel is libpng's. With 16-bit channels each may differ
-// by one: SDL_image keeps a sample's high byte, libpng's simplified reader
-// rounds (v * 255 + 32895) >> 16, so 0x1280 is 0x12 there and 0x12 or 0x13
-// here. A 16-bit RGB image's tRNS colour key is not compared: SDL_image keys
-// the low bytes of the key's samples on the high bytes of the pixels'.
+// by one either way: SDL_image keeps a sample's high byte, libpng's simplified
+// reader rounds (v * 255 + 32895) >> 16, so 0x12FF is 0x12 here and 0x13 there,
+// 0xBC00 is 0xBC here and 0xBB there. Under alpha 0 the reader gives colour 0 where SDL_image and the
+// keyed decoder keep the file's, so only the alpha is compared there.
 bool samePixel(std::uint32_t loaded, std::uint32_t reference, const PngReference& png) {
   if (!png.sixteenBit) return loaded == reference;
-  for (int shift = 0; shift < (png.sixteenBitKey ? 24 : 32); shift += 8) {
+  if (reference >> 24 == 0) return loaded >> 24 == 0;
+  for (int shift = 0; shift < 32; shift += 8) {
     const int a = (loaded >> shift) & 0xFF, b = (reference >> shift) & 0xFF;
-    if (b - a < 0 || b - a > 1) return false;
+    if (b - a < -1 || b - a > 1) return false;
   }
   return true;
 }
@@ -95,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::int32_t> pixels(areaWidth * areaHeight, unwritten);
   const int loaded = loadImagePixelsFrom(rewound(stream), "fuzz", type, pixels.data(), areaWidth,
                                          areaHeight, pixelLimit);
-  require((loaded != 0) == sized, "loadImagePixels loads exactly what imageSize reads");
+  require(loaded == 0 || sized, "imageSize reads every file loadImagePixels loads");
   require((loaded != 0) == (imageError()[0] == '\0'), "imageError is empty exactly after a success");
   const int columns = loaded != 0 ? std::min(width, areaWidth) : 0;
   const int rows = loaded != 0 ? std::min(height, areaHeight) : 0;

@@ -53,8 +53,6 @@ bool decodePngReference(const std::uint8_t* data, std::size_t size, std::int64_t
   reference->width = static_cast<int>(image.width);
   reference->height = static_cast<int>(image.height);
   reference->sixteenBit = (image.format & PNG_FORMAT_FLAG_LINEAR) != 0;
-  reference->sixteenBitKey = reference->sixteenBit && (image.format & PNG_FORMAT_FLAG_COLOR) != 0 &&
-                             (image.format & PNG_FORMAT_FLAG_ALPHA) != 0 && bytes[25] == 2;
   image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
   image.format = PNG_FORMAT_BGRA;
   std::vector<std::uint8_t> samples(PNG_IMAGE_SIZE(image));

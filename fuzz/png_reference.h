@@ -10,7 +10,6 @@
 struct PngReference {
   int width = 0, height = 0;
   bool sixteenBit = false;              // 16-bit channels, narrowed to 8 with rounding
-  bool sixteenBitKey = false;           // 16-bit RGB with a tRNS colour key (see keyedPixel)
   std::vector<std::uint32_t> pixels;    // Row by row, each 0xAARRGGBB
 };
 

@@ -76,6 +76,7 @@ rows = [
     ("printTextScaled, 40 characters at scale 3", "printTextScaled", "SDL_FillRect per 3x3 block", "sdl_fillRectGlyphs"),
     ("drawFontText, 40 characters at 24 px, same text", "drawFontText", "TTF_RenderUTF8_Blended + SDL_BlitSurface", "ttf_renderBlit"),
     ("drawFontText, 40 characters at 24 px, new text", "drawFontTextNewText", "TTF_RenderUTF8_Blended + SDL_BlitSurface", "ttf_renderBlitNewText"),
+    ("mixing 1 s of output, 16 sounds playing", "mixSecond16Sounds/manual_time", "SDL_MixAudio of 16 s into 1 s", "sdl_mixAudio16"),
 ]
 
 with open(sys.argv[1]) as f:

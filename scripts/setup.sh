@@ -3,14 +3,19 @@
 # in Release mode into ./build.
 #   scripts/setup.sh          what the demo needs
 #   scripts/setup.sh --tests  also what the test suite needs
+#   scripts/setup.sh --web    also what the browser build and its tests need
 set -eu
 cd "$(dirname "$0")/.."
 
 packages="g++ cmake make pkg-config libsdl1.2-dev libsdl-image1.2-dev \
-  libsdl-ttf2.0-dev fonts-dejavu-core libpng-dev"
+  libsdl-ttf2.0-dev fonts-dejavu-core libpng-dev libgif-dev \
+  libsdl-mixer1.2-dev libflac-dev libvorbis-dev libsamplerate0-dev"
 if [ "${1:-}" = "--tests" ]; then
-  packages="$packages googletest libgtest-dev libbenchmark-dev libsdl-gfx1.2-dev \
-    imagemagick xvfb xauth xdotool x11-utils libx11-dev clang libclang-rt-14-dev"
+  packages="$packages googletest libgtest-dev libbenchmark-dev libsdl-gfx1.2-dev libjpeg62-turbo-dev \
+    imagemagick xvfb xauth xdotool x11-utils libx11-dev clang libclang-rt-14-dev vorbis-tools flac"
+fi
+if [ "${1:-}" = "--web" ]; then
+  packages="$packages emscripten node-acorn binaryen chromium"
 fi
 
 missing=""

@@ -3,12 +3,26 @@
 #include <initializer_list>
 
 #include "framework/display/display.h"
+#include "framework/display/detail/target.h"
 
 namespace framework::detail {
 
 PackedPixelFormat packedScreenFormat;
 
 namespace {
+
+PackedPixelFormat screenPacking;  // The screen's, kept while a canvas is the target
+
+PackedPixelFormat canvasPacking() {
+  PackedPixelFormat packed;
+  packed.format = &canvasPixelFormat;
+  packed.commonFormat = &canvasPixelFormat;
+  packed.redShift = commonRedShift;
+  packed.greenShift = commonGreenShift;
+  packed.blueShift = commonBlueShift;
+  packed.fixedBits = canvasAlphaBits;
+  return packed;
+}
 
 // The colours and words the packing is checked on: every value of each
 // channel alone, a grid over all three, and a run of pseudo-random values
@@ -75,8 +89,11 @@ bool packingMatches(const SDL_PixelFormat* format, const PackedPixelFormat& pack
 
 }  // namespace
 
+void useTargetPacking() { packedScreenFormat = canvasIsTarget() ? canvasPacking() : screenPacking; }
+
 void learnScreenFormat() {
-  packedScreenFormat = PackedPixelFormat();
+  screenPacking = PackedPixelFormat();
+  useTargetPacking();
   if (screenSurface == nullptr || screenSurface->format == nullptr) return;
   const SDL_PixelFormat* format = screenSurface->format;
   if (format->BitsPerPixel != 32 || format->palette != nullptr) return;
@@ -91,7 +108,8 @@ void learnScreenFormat() {
   if (packed.redShift == commonRedShift && packed.greenShift == commonGreenShift &&
       packed.blueShift == commonBlueShift && packed.fixedBits == 0)
     packed.commonFormat = format;
-  packedScreenFormat = packed;
+  screenPacking = packed;
+  useTargetPacking();
 }
 
 }  // namespace framework::detail

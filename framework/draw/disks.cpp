@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "framework/display/display.h"
+#include "framework/display/detail/target.h"
 #include "framework/draw/draw.h"
 #include "framework/draw/detail/midpoint_walk.h"
 
@@ -146,7 +147,7 @@ class DiskWalk {
 }  // namespace
 
 bool drawDisk(int xc, int yc, int r, RgbColor color) {
-  if (screenSurface == nullptr) return false;  // No screen yet: no box can reach it
+  if (!hasDrawTarget()) return false;  // No target yet: no box can reach it
   const Wide centreX = xc;
   const Wide centreY = yc;
   const Wide radius = r;

@@ -1,4 +1,5 @@
 #include "framework/display/display.h"
+#include "framework/display/detail/target.h"
 #include "framework/draw/draw.h"
 
 bool fillRect(int x1, int y1, int x2, int y2, RgbColor color) {
@@ -7,11 +8,7 @@ bool fillRect(int x1, int y1, int x2, int y2, RgbColor color) {
   // fields as they are: x2 = x1 - 1 gives width 0 and fills nothing, a corner
   // further left wraps the width to a large value that SDL_FillRect clips at
   // the right edge (and the same for the height at the bottom edge).
-  SDL_Rect rec;
-  rec.x = static_cast<Sint16>(x1);
-  rec.y = static_cast<Sint16>(y1);
-  rec.w = static_cast<Uint16>(x2 - x1 + 1);
-  rec.h = static_cast<Uint16>(y2 - y1 + 1);
-  SDL_FillRect(screenSurface, &rec, screenPixelValue(color));
+  framework::detail::fillTargetRect(x1, y1, static_cast<Uint16>(x2 - x1 + 1), static_cast<Uint16>(y2 - y1 + 1),
+                                    screenPixelValue(color));
   return true;
 }

@@ -8,10 +8,19 @@
 
 #include "framework/color/color.h"
 
-// Reading images: PNG, JPEG, GIF, TGA, PCX, PNM and BMP, decoded by SDL_image. Pixels are
-// stored as 0xAARRGGBB; images without alpha get 255, transparent palette entries 0.
+// Reading images: PNG, JPEG, GIF, TGA, PCX, PNM and BMP, decoded by SDL_image, giflib (GIF),
+// libpng (16-bit RGB with a tRNS key) or the loader itself (PCX). Pixels are stored as
+// 0xAARRGGBB; images without alpha get 255, transparent palette entries 0. CMYK and YCCK
+// JPEGs come out as RGB. A TGA file is recognised by a name ending in ".tga" (any case).
+// A GIF gives its first image placed on its logical screen (widened to hold the image if
+// need be); the screen outside the image is transparent black (0).
+// Limit and cost: at most 16383 pixels each way, else refused; a load holds the whole file
+// and a decoded copy of 4 bytes a pixel (about 1 GB at the limit, beside the caller's array).
+// A file that ends before its pixels do is refused, never filled in.
 
-// Stores an image file's size; false (outputs untouched) when it cannot be read or an output is null.
+// Stores an image file's size from its header and structure, without decoding its pixels
+// (a file whose pixel data is damaged can pass); false (outputs untouched) when it cannot be
+// read or an output is null.
 bool imageSize(const char* fileName, int* width, int* height);
 // Loads an image into width x height pixels over the fallback pattern; 1 on success, 0 on failure
 // (also for a null destination, which is left alone).

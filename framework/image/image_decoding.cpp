@@ -9,6 +9,7 @@
 #include "framework/display/detail/surface.h"
 #include "framework/image/detail/bitmap_header.h"
 #include "framework/image/detail/image_header.h"
+#include "framework/image/detail/own_decoders.h"
 
 namespace framework::detail {
 
@@ -21,15 +22,28 @@ bool sameWord(const char* a, const char* b) {
   return *a == *b;
 }
 
+bool isPng(const std::vector<std::uint8_t>& b) { return b.size() >= 8 && std::memcmp(b.data(), "\x89PNG\r\n\x1a\n", 8) == 0; }
+// SDL_image's own JPEG test walks the markers and fails on a file cut before its data.
+bool isJpeg(const std::vector<std::uint8_t>& b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
+bool isGif(const std::vector<std::uint8_t>& b) {
+  return b.size() >= 6 && (std::memcmp(b.data(), "GIF87a", 6) == 0 || std::memcmp(b.data(), "GIF89a", 6) == 0);
+}
+// A ZSoft PCX of version 5, run-length coded: the files SDL_image's test accepts.
+bool isPcx(const std::vector<std::uint8_t>& b) { return b.size() >= 3 && b[0] == 10 && b[1] == 5 && b[2] == 1; }
+bool isPnm(const std::vector<std::uint8_t>& b) { return b.size() >= 2 && b[0] == 'P' && b[1] >= '1' && b[1] <= '6'; }
+
 // The formats read, each recognised by its signature. Only these reach
 // SDL_image: its other decoders are left out of what a file can select.
 const Format formats[] = {
-    {"PNG", IMG_isPNG, IMG_LoadPNG_RW}, {"JPEG", IMG_isJPG, IMG_LoadJPG_RW},
-    {"GIF", IMG_isGIF, IMG_LoadGIF_RW}, {"PCX", IMG_isPCX, IMG_LoadPCX_RW},
-    {"PNM", IMG_isPNM, IMG_LoadPNM_RW},
+    {"PNG", isPng, IMG_LoadPNG_RW, nullptr},
+    {"JPEG", isJpeg, IMG_LoadJPG_RW, nullptr},
+    {"GIF", isGif, nullptr, decodeGif},
+    {"PCX", isPcx, nullptr, decodePcx},
+    {"PNM", isPnm, IMG_LoadPNM_RW, nullptr},
 };
 // TGA files have no signature: they are read only when the type says so.
-const Format tga = {"TGA", nullptr, IMG_LoadTGA_RW};
+const Format tga = {"TGA", nullptr, IMG_LoadTGA_RW, nullptr};
+const Format keyedPng = {"PNG", nullptr, nullptr, decodeKeyedPng};
 
 // The whole stream, from its start, into bytes; files of 1 GB and more are
 // refused (the decoders read through an int-sized memory stream).
@@ -76,7 +90,7 @@ std::string decodeFailure(const char* format) {
 
 }  // namespace
 
-DecodedImage::DecodedImage(SDL_RWops* stream, const char* type, std::int64_t pixelLimit) {
+DecodedImage::DecodedImage(SDL_RWops* stream, const char* type, std::int64_t pixelLimit, Reading reading) {
   problem_ = readAll(stream, &bytes_);
   if (!problem_.empty()) return;
   memory_ = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
@@ -85,45 +99,69 @@ DecodedImage::DecodedImage(SDL_RWops* stream, const char* type, std::int64_t pix
     return;
   }
   if (looksLikeBitmap(memory_)) {
-    decodeBitmap(pixelLimit);
+    decodeBitmap(pixelLimit, reading);
     return;
   }
   for (const Format& format : formats) {
-    if (format.is(memory_)) {
-      decode(format, pixelLimit);
+    if (format.is(bytes_)) {
+      decode(format, pixelLimit, reading);
       return;
     }
   }
   if (type != nullptr && sameWord(type, "tga")) {
-    decode(tga, pixelLimit);
+    decode(tga, pixelLimit, reading);
     return;
   }
   problem_ = "not an image SDL_image can read";
 }
 
-void DecodedImage::decode(const Format& format, std::int64_t pixelLimit) {
-  DeclaredSize size;
-  problem_ = readDeclaredSize(bytes_, format.name, &size);
-  if (problem_.empty()) problem_ = checkSize(size.width, size.height, pixelLimit);
-  if (!problem_.empty()) return;
-  decoded_ = format.load(memory_);
-  if (decoded_ == nullptr) problem_ = decodeFailure(format.name);
-  surface_ = decoded_;
+void DecodedImage::decode(const Format& format, std::int64_t pixelLimit, Reading reading) {
+  problem_ = readDeclaredSize(bytes_, format.name, &size_);
+  if (problem_.empty()) problem_ = checkSize(size_.width, size_.height, pixelLimit);
+  if (!problem_.empty() || reading == Reading::headerOnly) return;
+  const Format& decoder = size_.deepKeyedRgb ? keyedPng : format;
+  if (decoder.own != nullptr) {
+    decoded_ = surface_ = decoder.own(bytes_, &problem_);
+    return;
+  }
+  // SDL_image honours a TGA's bottom-first or top-first row order (descriptor
+  // bit 5) but refuses rows stored right to left (bit 4): those are decoded as
+  // left to right and read back mirrored.
+  if (&format == &tga) {
+    mirrored_ = (bytes_[17] & 0x10) != 0;
+    bytes_[17] &= ~0x10;
+  }
+  decoded_ = surface_ = format.load(memory_);
+  if (decoded_ == nullptr) {
+    problem_ = decodeFailure(format.name);
+    return;
+  }
+  // imageSize reports the header's size, so a file SDL_image reads as another size is refused.
+  if (decoded_->w != size_.width || decoded_->h != size_.height) {
+    problem_ = std::string("a ") + format.name + " header that SDL_image reads as another size";
+    return;
+  }
   // SDL_image expands a grey PNG with a transparent grey into grey and alpha
   // bytes but labels them red and green, with a colour key of its own.
-  greyAlpha_ = decoded_ != nullptr && std::strcmp(format.name, "PNG") == 0 &&
-               decoded_->format->BitsPerPixel == 16 && decoded_->format->palette == nullptr;
-  // A TGA file stores its bottom row first unless bit 5 of its descriptor byte says the top
-  // comes first. SDL_image 1.2 always puts the first stored row on top, so the usual,
-  // bottom-first files come out upside down; their rows are read back the other way round.
-  upsideDown_ = &format == &tga && (bytes_[17] & 0x20) == 0;
+  greyAlpha_ = std::strcmp(format.name, "PNG") == 0 && decoded_->format->BitsPerPixel == 16 &&
+               decoded_->format->palette == nullptr;
+  if (std::strcmp(format.name, "JPEG") == 0 && size_.jpegChannels == 4) convertCmyk();
 }
 
-void DecodedImage::decodeBitmap(std::int64_t pixelLimit) {
+// SDL_image hands over a CMYK or YCCK JPEG's four channels as they are (libjpeg turns YCCK
+// into CMYK), labelled as colours and alpha.
+void DecodedImage::convertCmyk() {
+  surface_ = cmykToArgb(decoded_, size_.adobeJpeg);
+  if (surface_ == nullptr) problem_ = std::string("out of memory: ") + SDL_GetError();
+}
+
+void DecodedImage::decodeBitmap(std::int64_t pixelLimit, Reading reading) {
   BitmapHeader header;
   problem_ = checkBitmapHeader(memory_, &header);
   if (problem_.empty()) problem_ = checkSize(header.width, header.height, pixelLimit);
-  if (!problem_.empty()) return;
+  size_.width = header.width;
+  size_.height = header.height;
+  if (!problem_.empty() || reading == Reading::headerOnly) return;
   decoded_ = IMG_LoadBMP_RW(memory_);
   if (decoded_ == nullptr) {
     problem_ = decodeFailure("BMP");
@@ -150,8 +188,8 @@ DecodedImage::~DecodedImage() {
 std::uint32_t DecodedImage::pixel(int x, int y) const {
   const SDL_PixelFormat* format = surface_->format;
   const int bytesPerPixel = format->BytesPerPixel;
-  const int row = upsideDown_ ? surface_->h - 1 - y : y;
-  const Uint8* bytes = surfaceRowBytes(surface_, row) + static_cast<std::ptrdiff_t>(x) * bytesPerPixel;
+  const int column = mirrored_ ? surface_->w - 1 - x : x;
+  const Uint8* bytes = surfaceRowBytes(surface_, y) + static_cast<std::ptrdiff_t>(column) * bytesPerPixel;
   Uint32 value = 0;
   for (int k = 0; k < bytesPerPixel && k < 4; ++k) value |= static_cast<Uint32>(bytes[k]) << (8 * k);
   if (greyAlpha_) {
@@ -169,7 +207,9 @@ std::uint32_t DecodedImage::pixel(int x, int y) const {
     b = channel(value, format->Bmask);
     a = format->Amask != 0 ? channel(value, format->Amask) : 255;
   }
+#ifndef __EMSCRIPTEN__  // The browser build's decoders give alpha, never a colour key
   if ((surface_->flags & SDL_SRCCOLORKEY) != 0 && value == format->colorkey) a = 0;
+#endif
   return a << 24 | r << 16 | g << 8 | b;
 }
 

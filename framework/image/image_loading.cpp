@@ -19,7 +19,7 @@ template <typename Store>
 bool loadCorner(SDL_RWops* stream, const char* fileName, const char* type, int width, int height,
                 std::int64_t pixelLimit, Store store) {
   const DecodedImage image(stream, type, pixelLimit);
-  if (!image.decoded()) {
+  if (!image.readable()) {
     setImageError(fileName, image.problem());
     return false;
   }
@@ -62,8 +62,8 @@ int loadFile(const char* fileName, Element* destination, int width, int height,
 
 bool framework::detail::imageSizeFrom(SDL_RWops* stream, const char* fileName, const char* type, int* width, int* height,
                    std::int64_t pixelLimit) {
-  const DecodedImage image(stream, type, pixelLimit);
-  if (!image.decoded()) {
+  const DecodedImage image(stream, type, pixelLimit, Reading::headerOnly);
+  if (!image.readable()) {
     setImageError(fileName, image.problem());
     return false;
   }

@@ -34,7 +34,7 @@ struct GlyphPaint {
 
 GlyphPaint paintFor(RgbColor foreground, bool withBackground, RgbColor background) {
   // Without a screen nothing is drawn, and there is no format to map with.
-  const bool mappable = screenSurface != nullptr;
+  const bool mappable = hasDrawTarget();
   return {foreground, background, withBackground, mappable ? screenPixelValue(foreground) : 0u,
           mappable && withBackground ? screenPixelValue(background) : 0u};
 }
@@ -144,7 +144,7 @@ int printText(const char* text, int x, int y, RgbColor foreground, bool withBack
 
 int framework::detail::printTextPrefix(const char* text, int maxCells, int x, int y, RgbColor foreground,
                     bool withBackground, RgbColor background, int minLength) {
-  if (screenSurface == nullptr) return 0;  // Nothing to draw on, and no cursor to code
+  if (!hasDrawTarget()) return 0;  // Nothing to draw on, and no cursor to code
   // The cursor runs in 64 bits so that advancing past the largest int cannot
   // overflow; after every advance it is back in int range.
   std::int64_t cursorX = x;

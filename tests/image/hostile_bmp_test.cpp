@@ -85,7 +85,13 @@ void expectImageLoadedOrRefused(const HostileBmp& file, int width, int height) {
   paintFallbackPixels(pattern.data(), width, height);
   const int result = loadImagePixels(file.name.c_str(), pixels.data(), width, height);
   int imageWidth = 0, imageHeight = 0;
-  ASSERT_EQ(result != 0, imageSize(file.name.c_str(), &imageWidth, &imageHeight));
+  // imageSize reads the header only: it may pass a file whose pixels then fail to
+  // decode, never refuse one that loads; a refused file keeps the pattern everywhere.
+  const bool sized = imageSize(file.name.c_str(), &imageWidth, &imageHeight);
+  if (result != 0) {
+    ASSERT_TRUE(sized);
+  }
+  if (result == 0) imageWidth = imageHeight = 0;
   if (file.outcome == Outcome::loads) {
     ASSERT_NE(result, 0) << imageError();
     EXPECT_EQ(imageWidth, file.layout.width);
@@ -132,5 +138,35 @@ std::string caseName(const testing::TestParamInfo<HostileBmp>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileBmpTest, testing::ValuesIn(hostileBmps()), caseName);
+
+}  // namespace
+
+namespace {
+
+// The reason each header check gives, reached by a file that only it refuses.
+TEST(HostileBmpReasons, EachHeaderCheckNamesWhatIsWrong) {
+  struct Case {
+    const char* file;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"zero_width.bmp", "the header declares an image without pixels"},
+      {"zero_height.bmp", "the header declares an image without pixels"},
+      {"negative_width.bmp", "the header declares a negative width"},
+      {"rle8_at_24_bits.bmp", "BMP of 24 bits per pixel with compression 1, a layout no BMP decoder here reads"},
+      {"rle8_at_4_bits.bmp", "BMP of 4 bits per pixel with compression 1, a layout no BMP decoder here reads"},
+      {"rle4_at_8_bits.bmp", "BMP of 8 bits per pixel with compression 2, a layout no BMP decoder here reads"},
+  };
+  const std::vector<HostileBmp> files = hostileBmps();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto file = std::find_if(files.begin(), files.end(), [&](const HostileBmp& f) { return f.name == c.file; });
+    ASSERT_NE(file, files.end());
+    writeBytes(file->name, file->bytes);
+    std::vector<std::int32_t> pixels(16);
+    EXPECT_EQ(loadImagePixels(c.file, pixels.data(), 4, 4), 0);
+    EXPECT_EQ(std::string(imageError()), std::string(c.file) + ": " + c.reason);
+  }
+}
 
 }  // namespace

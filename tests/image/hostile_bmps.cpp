@@ -219,6 +219,10 @@ std::vector<HostileBmp> hostileBmps() {
       refused("rle4.bmp",
               image(6, 4, 4).with(&Header::compression, rle4).with(&Header::paletteEntries, 16)),
       refused("rle8_at_24_bits.bmp", plain.with(&Header::compression, rle8)),
+      refused("rle8_at_4_bits.bmp",
+              image(6, 4, 4).with(&Header::compression, rle8).with(&Header::paletteEntries, 16)),
+      refused("rle4_at_8_bits.bmp",
+              image(6, 4, 8).with(&Header::compression, rle4).with(&Header::paletteEntries, 256)),
       refused("jpeg_compression.bmp", plain.with(&Header::compression, jpeg)),
       // Truncated headers and pixel data.
       refused("empty.bmp", std::vector<std::uint8_t>()),

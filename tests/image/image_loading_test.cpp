@@ -54,10 +54,11 @@ std::string convertCommand(const std::string& arguments) {
 
 bool convert(const std::string& arguments) { return std::system(convertCommand(arguments).c_str()) == 0; }
 
-// The file as ImageMagick decodes it: 8-bit RGBA bytes, row by row.
+// The file as ImageMagick decodes it: 8-bit RGBA bytes, row by row, top row first (without
+// -auto-orient it gives a bottom-first TGA's rows in file order, upside down).
 std::vector<std::uint8_t> magickRgba(const std::string& file) {
   std::vector<std::uint8_t> bytes;
-  std::FILE* pipe = popen(("convert " + file + " -depth 8 rgba:-").c_str(), "r");
+  std::FILE* pipe = popen(("convert " + file + " -auto-orient -depth 8 rgba:-").c_str(), "r");
   if (pipe == nullptr) return bytes;
   for (int c; (c = std::fgetc(pipe)) != EOF;) bytes.push_back(static_cast<std::uint8_t>(c));
   pclose(pipe);

@@ -23,13 +23,18 @@ struct PackedPixelFormat {
   Uint32 fixedBits = 0;
 };
 
-extern PackedPixelFormat packedScreenFormat;  // The screen's, from learnScreenFormat
+// The target's: the screen's from learnScreenFormat, or a canvas's while one
+// is the target (target.h). commonFormat may then carry fixed bits too.
+extern PackedPixelFormat packedScreenFormat;
 
 // Learns the packing of screenSurface's format, or none when SDL_MapRGB or
 // SDL_GetRGB do not match the packing over a sweep of colours and words.
 // Whatever sets screenSurface calls it afterwards: SDL may free a format and
 // hand out a new one at the same address, so the address alone is no proof.
 void learnScreenFormat();
+
+// Sets packedScreenFormat to the current target's packing.
+void useTargetPacking();
 
 // True when the learnt packing holds for the format.
 inline bool isPackedFormat(const SDL_PixelFormat* format) { return format == packedScreenFormat.format; }

@@ -1,6 +1,7 @@
-// Internal to the framework: the one way into the screen surface's memory.
-// Every drawing, text and image routine reaches the pixels through these;
-// none works out a surface address itself. Not part of the public interface.
+// Internal to the framework: the one way into the draw target's memory (the
+// screen surface or a canvas, target.h). Every drawing, text and image routine
+// reaches the pixels through these; none works out a surface address itself.
+// Not part of the public interface.
 #ifndef FRAMEWORK_DISPLAY_DETAIL_SURFACE_H
 #define FRAMEWORK_DISPLAY_DETAIL_SURFACE_H
 
@@ -9,6 +10,7 @@
 #include <cstddef>
 
 #include "framework/display/display.h"
+#include "framework/display/detail/target.h"
 
 namespace framework::detail {
 
@@ -22,19 +24,24 @@ inline Uint32* surfaceRow(const SDL_Surface* surface, int y) {
   return reinterpret_cast<Uint32*>(surfaceRowBytes(surface, y));
 }
 
-// The first word of row y of the screen; y must lie on the screen.
-inline Uint32* screenRow(int y) { return surfaceRow(screenSurface, y); }
+// The first word of row y of the target; y must lie on it.
+inline Uint32* screenRow(int y) {
+  const DrawTarget& target = drawTargetRecord;
+  if (target.canvas != nullptr) return target.pixels + y * target.rowWords;
+  return surfaceRow(screenSurface, y);
+}
 
-// The word of pixel (x, y) of the screen; (x, y) must lie on the screen.
+// The word of pixel (x, y) of the target; (x, y) must lie on it.
 inline Uint32& screenWord(int x, int y) { return screenRow(y)[x]; }
 
-// The distance in words from one screen row to the next (a 32-bit surface's
+// The distance in words from one target row to the next (a 32-bit surface's
 // pitch is always a whole number of words).
 inline std::ptrdiff_t screenRowWords() {
+  if (canvasIsTarget()) return drawTargetRecord.rowWords;
   return static_cast<std::ptrdiff_t>(screenSurface->pitch) / 4;
 }
 
-// The mapped colour: screenPixelValue (display.h) gives the screen's word for
+// The mapped colour: screenPixelValue (display.h) gives the target's word for
 // a colour; map it once per call of a routine, then store words.
 
 }  // namespace framework::detail

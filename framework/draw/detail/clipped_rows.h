@@ -13,9 +13,9 @@ namespace framework::detail {
 
 using Wide = std::int64_t;
 
-// True when there is a screen to draw on (openScreen has run).
+// True when there is a target with pixels to draw on.
 inline bool screenReady() {
-  return screenSurface != nullptr && screenWidth > 0 && screenHeight > 0;
+  return hasDrawTarget() && screenWidth > 0 && screenHeight > 0;
 }
 
 // True when (x, y) lies on the screen, for any 64-bit coordinates.

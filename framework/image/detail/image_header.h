@@ -13,10 +13,16 @@ namespace framework::detail {
 
 struct DeclaredSize {
   std::int64_t width = 0, height = 0;
+  // What else the header says that picks a decoder or a conversion.
+  bool deepKeyedRgb = false;  // A 16-bit RGB PNG with a tRNS key
+  int jpegChannels = 0;       // 4 for CMYK and YCCK
+  bool adobeJpeg = false;     // With Adobe's marker: four channels stored inverted
 };
 
 // The size a PNG, GIF, JPEG, PCX, PNM or TGA file declares (format as the loaders name
-// it); empty when it can be read, else the reason it cannot.
+// it); empty when it can be read, else the reason it cannot. The whole file is walked
+// (chunks, blocks, markers, packets, numbers) so that one ending before its pixels is
+// refused here, without decoding it.
 std::string readDeclaredSize(const std::vector<std::uint8_t>& bytes, const char* format,
                              DeclaredSize* size);
 
