@@ -41,6 +41,38 @@ TEST(SetPixel, WrapsCoordinatesAroundTheScreen) {
   }
 }
 
+TEST(SetPixel, WrapsOnScreensOneRowOrOneColumnWide) {
+  struct Size {
+    int width, height;
+  };
+  const Size sizes[] = {{1, 1}, {5, 1}, {1, 5}, {2, 3}};
+  SDL_Surface* const screen = screenSurface;
+  const int width = screenWidth, height = screenHeight;
+  for (const Size& size : sizes) {
+    SDL_Surface* thin = SDL_CreateRGBSurface(SDL_SWSURFACE, size.width, size.height, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    ASSERT_NE(thin, nullptr);
+    screenSurface = thin;
+    screenWidth = size.width;
+    screenHeight = size.height;
+    // Every position one past each edge too, each with its own colour.
+    for (int y = -1; y <= size.height; ++y) {
+      for (int x = -1; x <= size.width; ++x) {
+        const RgbColor c = rgb(x + 2, y + 2, 7);
+        setPixel(x, y, c);
+        const int wrappedX = (x + size.width) % size.width, wrappedY = (y + size.height) % size.height;
+        const auto* row = static_cast<const std::uint32_t*>(thin->pixels) + wrappedY * thin->pitch / 4;
+        EXPECT_EQ(row[wrappedX], static_cast<std::uint32_t>(rgbToInt(c)))
+            << size.width << " x " << size.height << " at " << x << ", " << y;
+        EXPECT_EQ(getPixel(x, y), c) << size.width << " x " << size.height << " at " << x << ", " << y;
+      }
+    }
+    screenSurface = screen;
+    screenWidth = width;
+    screenHeight = height;
+    SDL_FreeSurface(thin);
+  }
+}
+
 TEST(SetPixel, UsesTheLowEightBitsOfEachChannel) {
   setPixel(3, 3, rgb(300, 12, 256));
   const std::uint32_t wide = rawPixel(3, 3);
