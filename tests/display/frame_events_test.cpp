@@ -243,6 +243,31 @@ TEST_F(FrameEvents, GamepadButtonsAreDownPressedAndReleasedLikeKeys) {
   EXPECT_FALSE(gamepadButtonDown(0, 2));
 }
 
+TEST_F(FrameEvents, TheFirstAndLastPadsButtonsAndAxesAreTaken) {
+  struct Case {
+    Uint8 pad, button, axis;
+  };
+  const Case cases[] = {{0, 0, 0}, {7, 31, 7}, {7, 0, 0}, {0, 31, 7}};
+  for (const Case& c : cases) {
+    push(padButtonEvent(SDL_JOYBUTTONDOWN, c.pad, c.button));
+    push(padAxisEvent(c.pad, c.axis, 32767));
+    push(padHatEvent(c.pad, 0, SDL_HAT_LEFTDOWN));
+    updateInput();
+    EXPECT_EQ(inputEvents().size(), 3u) << int(c.pad);
+    EXPECT_TRUE(gamepadButtonDown(c.pad, c.button) && gamepadButtonPressed(c.pad, c.button))
+        << int(c.pad) << " " << int(c.button);
+    EXPECT_EQ(gamepadAxis(c.pad, c.axis), 1.0) << int(c.pad) << " " << int(c.axis);
+    EXPECT_EQ(gamepadHat(c.pad), SDL_HAT_LEFTDOWN) << int(c.pad);
+    push(padButtonEvent(SDL_JOYBUTTONUP, c.pad, c.button));
+    push(padAxisEvent(c.pad, c.axis, 0));
+    push(padHatEvent(c.pad, 0, SDL_HAT_CENTERED));
+    updateInput();
+    EXPECT_TRUE(gamepadButtonReleased(c.pad, c.button) && !gamepadButtonDown(c.pad, c.button));
+    EXPECT_EQ(gamepadAxis(c.pad, c.axis), 0.0);
+    EXPECT_EQ(gamepadHat(c.pad), SDL_HAT_CENTERED);
+  }
+}
+
 TEST_F(FrameEvents, PadsButtonsAxesAndHatsOutOfRangeReadNothing) {
   // Events for pad 8, button 32, axis 8 and hat 1 are not taken.
   push(padButtonEvent(SDL_JOYBUTTONDOWN, 8, 0));
