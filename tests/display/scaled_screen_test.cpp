@@ -211,7 +211,10 @@ TEST(ScaledScreen, MousePositionsAreOnTheSmallScreen) {
 TEST(ScaledScreen, ToggleFullscreenKeepsTheContentsAndTheGlobals) {
   fillPattern();
   SDL_Surface* const screen = screenSurface;
+  const Uint32 windowFlags = SDL_GetVideoSurface()->flags;
   const bool switched = toggleFullscreen();
+  // True exactly when the window went full screen.
+  EXPECT_EQ(switched, ((SDL_GetVideoSurface()->flags ^ windowFlags) & SDL_FULLSCREEN) != 0);
   EXPECT_EQ(screenSurface, screen);
   EXPECT_EQ(screenWidth, width);
   EXPECT_EQ(screenHeight, height);
@@ -298,8 +301,10 @@ TEST(OpenScaledScreenDeathTest, ToggleFullscreenKeepsAnUnscaledScreenToo) {
       {
         openInChild("dummy", 320, 200, 1, false);
         fillPattern();
+        const Uint32 windowFlags = screenSurface->flags;
         const bool switched = toggleFullscreen();
-        bool same = screenSurface == SDL_GetVideoSurface() && screenSurface->w == 320;
+        bool same = screenSurface == SDL_GetVideoSurface() && screenSurface->w == 320 &&
+                    switched == (((screenSurface->flags ^ windowFlags) & SDL_FULLSCREEN) != 0);
         for (int y = 0; y < height; ++y)
           for (int x = 0; x < width; ++x) same = same && screenWord(x, y) == patternWord(x, y);
         if (switched) same = same && toggleFullscreen();

@@ -145,6 +145,17 @@ TEST_F(Input, NumberEntryBuildsTheValueDigitByDigit) {
   }
 }
 
+TEST_F(Input, AnEmptyPromptEchoesAtThePositionItself) {
+  typeKeys("7\n");
+  EXPECT_EQ(inputNumber("", 16, 24, ink, false, paper), 7.0);
+  EXPECT_TRUE(showsPromptAndEcho("", "7", 1));
+  char text[8] = {};
+  typeKeys("ab\n");
+  inputText(text, 8, "", 16, 24, ink, false, paper);
+  EXPECT_STREQ(text, "ab");
+  EXPECT_TRUE(showsPromptAndEcho("", "ab", 2));
+}
+
 TEST_F(Input, BackspaceUndoesTheNumberCharacterByCharacter) {
   struct Case {
     const char* keys;
