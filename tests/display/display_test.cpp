@@ -198,6 +198,26 @@ TEST(LockScreen, LocksAndUnlocksOnlyWhenSdlRequiresIt) {
   EXPECT_EQ(screenSurface->locked != 0, SDL_MUSTLOCK(screenSurface));
   unlockScreen();
   EXPECT_EQ(screenSurface->locked, 0u);
+
+  // A run-length-encoded surface must be locked: there both routines act.
+  SDL_Surface* const screen = screenSurface;
+  SDL_Surface* encoded = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+  ASSERT_NE(encoded, nullptr);
+  SDL_Surface* target = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+  ASSERT_NE(target, nullptr);
+  SDL_SetColorKey(encoded, SDL_SRCCOLORKEY | SDL_RLEACCEL, 0);
+  SDL_BlitSurface(encoded, nullptr, target, nullptr);  // The first blit encodes it
+  SDL_FreeSurface(target);
+  const bool mustLock = SDL_MUSTLOCK(encoded);  // Always on SDL 1.2 itself
+  screenSurface = encoded;
+  lockScreen();
+  const Uint32 lockedCount = encoded->locked;
+  unlockScreen();
+  const Uint32 unlockedCount = encoded->locked;
+  screenSurface = screen;
+  EXPECT_EQ(lockedCount, mustLock ? 1u : 0u);
+  EXPECT_EQ(unlockedCount, 0u);
+  SDL_FreeSurface(encoded);
 }
 
 TEST(SaveScreenshot, WritesTheScreenAsABitmapAndLeavesItUnchanged) {
