@@ -150,7 +150,9 @@ TEST(ScalePixels, WritesBlocksOfEveryScaleClippedToTheTarget) {
     int scale, targetWidth, targetHeight;
   };
   const Case cases[] = {{1, 7, 5},   {2, 14, 10}, {3, 21, 15}, {4, 28, 20}, {5, 35, 25},
-                        {7, 49, 35}, {3, 20, 13}, {2, 30, 7},  {4, 3, 40}};
+                        {7, 49, 35}, {3, 20, 13}, {2, 30, 7},  {4, 3, 40},
+                        // Room for one column, one row, or one pixel of the source.
+                        {4, 5, 40},  {3, 21, 3},  {2, 2, 2},   {1, 1, 1}};
   for (const Case& c : cases) {
     SDL_Surface* target = SDL_CreateRGBSurface(SDL_SWSURFACE, c.targetWidth, c.targetHeight, 32,
                                                0xFF0000, 0xFF00, 0xFF, 0);
