@@ -5,36 +5,12 @@
 #include <SDL_gfxPrimitives.h>
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <vector>
 
+#include "bench/plasma.h"
 #include "framework/framework.h"
 
 namespace {
-
-// Sine and colour tables, 0-255 over one turn of 256 steps.
-struct PlasmaTables {
-  int wave[256];
-  Uint8 red[256], green[256], blue[256];
-
-  PlasmaTables() {
-    const double turn = 2.0 * 3.14159265358979;
-    for (int i = 0; i < 256; ++i) {
-      wave[i] = static_cast<int>(127.5 + 127.5 * std::sin(i * turn / 256.0));
-      red[i] = static_cast<Uint8>(127.5 + 127.5 * std::sin(i * turn / 256.0));
-      green[i] = static_cast<Uint8>(127.5 + 127.5 * std::sin(i * turn / 256.0 + turn / 3.0));
-      blue[i] = static_cast<Uint8>(127.5 + 127.5 * std::sin(i * turn / 256.0 + 2.0 * turn / 3.0));
-    }
-  }
-};
-
-const PlasmaTables plasma;
-
-// The plasma's colour at (x, y) in frame t: three moving waves summed.
-RgbColor plasmaColor(int x, int y, int t) {
-  const int v = plasma.wave[(x + t) & 255] + plasma.wave[(2 * y - t) & 255] + plasma.wave[(x + y + 3 * t) / 2 & 255];
-  return RgbColor(plasma.red[v & 255], plasma.green[v & 255], plasma.blue[v & 255]);
-}
 
 void countPixels(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(screenWidth) * screenHeight);

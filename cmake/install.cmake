@@ -14,6 +14,7 @@ set(FRAMEWORK_PUBLIC_HEADERS
   framework.h
   audio/audio.h
   camera/camera.h
+  canvas/canvas.h
   color/blending.h
   color/color.h
   color/conversion.h

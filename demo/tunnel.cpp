@@ -4,11 +4,12 @@
 
 #include "framework/framework.h"
 
-// The SSE2 path is compiled in on x86-64 (which always has SSE2) unless the
-// build asks for the portable one alone; the tests run against both.
-#if defined(__SSE2__) && defined(__x86_64__) && !defined(TUNNEL_PORTABLE_ONLY)
+#include "framework/display/detail/simd.h"
+
+// The SSE2 path is compiled in on x86-64 where the framework's are (see
+// simd.h); the tests run against both.
+#if FRAMEWORK_USE_SSE2 && defined(__x86_64__)
 #define TUNNEL_USE_SSE2 1
-#include <emmintrin.h>
 #else
 #define TUNNEL_USE_SSE2 0
 #endif

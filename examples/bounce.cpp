@@ -56,6 +56,7 @@ struct Game {
   int misses = 0;
   int lastMouseX = 0;
   std::string name;
+  int hitSound = 0;  // A short rising tone; 0 without a sound device, and then playSound does nothing
 };
 
 // Each new ball gets the next hue round the colour circle and a direction of its own.
@@ -125,6 +126,7 @@ void moveBall(Ball& ball, Game& game, double seconds) {
     ball.vx += (ball.x - game.paddleX) * 3.0;
     ball.y = paddleTop - ballRadius;
     ++game.hits;
+    playSound(game.hitSound, 1.0, (ball.x - 160.0) / 160.0);  // Panned towards the ball's side
   } else if (ball.y > 197 - ballRadius) {
     ball.vy = -std::abs(ball.vy);
     ball.y = 197 - ballRadius;
@@ -186,6 +188,7 @@ int main(int, char**) {
   std::fflush(stdout);
   Game game;
   game.name = name;
+  if (openAudio()) game.hitSound = makeTone(Waveform::square, 660, 990, 0.06, 0.3);
   for (int k = 0; k < 5; ++k) game.balls.push_back(newBall(40 + 60 * k, 50 + 15 * k, k));
   game.lastMouseX = mouseX();  // Until the pointer moves, the paddle stays in the middle
 
@@ -203,5 +206,6 @@ int main(int, char**) {
     presentScreen();
     waitForFrame(framesPerSecond);
   }
+  closeAudio();
   return 0;
 }

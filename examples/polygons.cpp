@@ -1,5 +1,5 @@
 // Polygons: filled and outlined triangles and polygons, ellipses, flood fill and blending,
-// one panel each, animated.
+// one panel each, animated, under a translucent menu with rounded buttons and thick lines.
 //
 // Every routine shown here clips: a figure may reach past the screen's edge, and only the
 // part on the screen is drawn. Each frame is drawn from scratch and shown with presentScreen;
@@ -124,6 +124,33 @@ void drawFloodFillAndFade(double seconds) {
   }
 }
 
+// setDrawAlpha makes every routine translucent until it is set back to 255: the menu's
+// panel lets the panels behind it show through. fillRoundedRect and drawRoundedRect cut the
+// corners by quarter circles; drawThickLine draws a line of any width with round ends.
+void drawMenu(double seconds) {
+  setDrawAlpha(170);
+  fillRoundedRect(190, 120, 449, 279, 18, RgbColor(10, 12, 20));
+  setDrawAlpha(255);
+  drawRoundedRect(190, 120, 449, 279, 18, labelColor);
+  printText("menu: a translucent panel", 214, 132, white, false, background, 0);
+  const char* captions[2] = {"play", "quit"};
+  for (int i = 0; i < 2; ++i) {
+    const int top = 152 + i * 40;
+    const bool lit = static_cast<int>(seconds) % 2 == i;  // The buttons take turns to light up
+    fillRoundedRect(214, top, 329, top + 29, 10, lit ? RgbColor(70, 130, 230) : RgbColor(50, 56, 80));
+    drawRoundedRect(214, top, 329, top + 29, 10, white);
+    printText(captions[i], 256, top + 11, white, false, background, 0);
+  }
+  // A dial: a thick hand that turns, and a thin one for comparison.
+  drawEllipseRing(390, 200, 44, 44, 5, labelColor);
+  const double angle = seconds * 1.2;
+  drawThickLine(390, 200, 390 + static_cast<int>(34.0 * std::sin(angle)),
+                200 - static_cast<int>(34.0 * std::cos(angle)), 7, RgbColor(255, 200, 60));
+  drawThickLine(390, 200, 390 + static_cast<int>(38.0 * std::sin(angle * 0.2)),
+                200 - static_cast<int>(38.0 * std::cos(angle * 0.2)), 1, white);
+  drawRect(205, 145, 338, 237, RgbColor(120, 130, 160));
+}
+
 }  // namespace
 
 int main(int, char**) {
@@ -142,6 +169,7 @@ int main(int, char**) {
     drawMesh(seconds);
     drawEllipses(seconds);
     drawFloodFillAndFade(seconds);
+    drawMenu(seconds);
     presentScreen();
 
     // Sleep out the rest of the frame; this wait also ends the program on Escape.

@@ -7,6 +7,7 @@
 //   color    colour records and arithmetic, RGB/HSL/HSV conversion, blending
 //   image    BMP and image loading (PNG, JPEG, GIF, ...) into pixel or colour arrays,
 //            image drawing opaque, keyed or blended
+//   canvas   off-screen pictures every routine draws on, drawn, saved and loaded like images
 //   text     8x8 glyph table, text and number printing, scaled and measured text, typed keys,
 //            blocking input; TrueType fonts
 //   math     three-component vectors, 3x3 matrices, rotation and angle helpers
@@ -29,6 +30,7 @@
 #include "framework/draw/shapes.h"
 #include "framework/image/bitmap.h"
 #include "framework/image/image.h"
+#include "framework/canvas/canvas.h"
 #include "framework/text/glyph_table.h"
 #include "framework/text/text.h"
 #include "framework/text/font.h"

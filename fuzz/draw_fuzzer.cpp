@@ -9,8 +9,8 @@
 
 #include "framework/framework.h"
 #include "fuzz_support.h"
-#include "guarded_screen.h"
 #include "tests/reference/draw_reference.h"
+#include "tests/reference/guarded_screen.h"
 #include "tests/reference/text_reference.h"
 
 namespace {
@@ -229,8 +229,8 @@ void drawOne(FuzzedDataProvider& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
-  const int width = input.ConsumeIntegralInRange(1, GuardedScreen::maxWidth);
-  const int height = input.ConsumeIntegralInRange(1, GuardedScreen::maxHeight);
+  const int width = input.ConsumeIntegralInRange(1, fuzzScreenWidth);
+  const int height = input.ConsumeIntegralInRange(1, fuzzScreenHeight);
   screen.open(width, height, input.ConsumeIntegral<std::uint32_t>() & 0xFFFFFF);
   for (int calls = 0; calls < 16 && input.remaining_bytes() > 0; ++calls) {
     drawOne(input);

@@ -7,8 +7,8 @@
 
 #include "framework/framework.h"
 #include "fuzz_support.h"
-#include "guarded_screen.h"
 #include "tests/reference/font_reference.h"
+#include "tests/reference/guarded_screen.h"
 #include "tests/reference/text_reference.h"
 #include "tests/support/fonts.h"
 
@@ -55,7 +55,7 @@ void requireMatch(bool result, bool expected, const char* routine) {
 }
 
 void drawOne(FuzzedDataProvider& input) {
-  const int span = 3 * GuardedScreen::maxWidth;
+  const int span = 3 * fuzzScreenWidth;
   const std::string text = consumeText(input);
   const int x = consumeInt(input, span), y = consumeInt(input, span);
   const RgbColor color = consumeColor(input);
@@ -76,8 +76,8 @@ void drawOne(FuzzedDataProvider& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
-  const int width = input.ConsumeIntegralInRange(1, GuardedScreen::maxWidth);
-  const int height = input.ConsumeIntegralInRange(1, GuardedScreen::maxHeight);
+  const int width = input.ConsumeIntegralInRange(1, fuzzScreenWidth);
+  const int height = input.ConsumeIntegralInRange(1, fuzzScreenHeight);
   screen.open(width, height, input.ConsumeIntegral<std::uint32_t>() & 0xFFFFFF);
   for (int calls = 0; calls < 4 && input.remaining_bytes() > 0; ++calls) {
     drawOne(input);

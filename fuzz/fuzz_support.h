@@ -16,6 +16,12 @@
 
 #include "framework/color/detail/fields.h"
 
+// The largest guarded screen the drawing targets open: sizes that reach every
+// edge case of clipping and wrapping (a glyph cell is 8 x 8) while keeping
+// each comparison short.
+constexpr int fuzzScreenWidth = 40;
+constexpr int fuzzScreenHeight = 30;
+
 // Ends the run as a crash, naming the property that failed.
 inline void require(bool holds, const char* property) {
   if (holds) return;

@@ -10,67 +10,39 @@
 
 #include "../tests/reference/image_reference.h"
 #include "framework/framework.h"
+#include "framework/image/detail/image_paths.h"
 #include "fuzz_support.h"
+#include "tests/reference/guarded_screen.h"
 
 namespace {
 
-// Words around the screen on every side, holding a value that no drawn word
-// has (its top byte is set).
-constexpr int guard = 4;
-constexpr Uint32 guardWord = 0xDEADBEEF;
+// A background from the input, top bytes included: skipped and fully
+// transparent pixels must leave them.
+void fillBackground(GuardedScreen& screen, FuzzedDataProvider& input) {
+  const Uint32 seed = input.ConsumeIntegral<Uint32>();
+  ReferenceCanvas& canvas = screen.canvas();
+  for (int y = 0; y < canvas.height(); ++y)
+    for (int x = 0; x < canvas.width(); ++x)
+      canvas.row(y)[x] = (seed + 2654435761u * static_cast<Uint32>(y * canvas.width() + x)) & 0xC3FFFFFF;
+  screen.copyFromCanvas();
+}
 
-// A screen of width x height pixels in the middle of a larger buffer, swapped
-// in for the video surface.
-class GuardedScreen {
- public:
-  GuardedScreen(int width, int height, FuzzedDataProvider& input)
-      : width_(width), height_(height), stride_(width + 2 * guard),
-        words_(static_cast<std::size_t>(stride_) * (height + 2 * guard), guardWord) {
-    surface_ = SDL_CreateRGBSurfaceFrom(origin(), width, height, 32, stride_ * 4, 0xFF0000, 0xFF00, 0xFF, 0);
-    require(surface_ != nullptr, "the guarded screen surface is created");
-    // A background from the input, top bytes included: skipped and fully
-    // transparent pixels must leave them.
-    const Uint32 seed = input.ConsumeIntegral<Uint32>();
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) origin()[y * stride_ + x] = (seed + 2654435761u * (y * width + x)) & 0xC3FFFFFF;
-    expected_ = words_;
-    screenSurface = surface_;
-    screenWidth = width;
-    screenHeight = height;
-  }
-  ~GuardedScreen() {
-    screenSurface = nullptr;
-    SDL_FreeSurface(surface_);
-  }
-  GuardedScreen(const GuardedScreen&) = delete;
-  GuardedScreen& operator=(const GuardedScreen&) = delete;
+// The screen's words, row-major, into model.
+void read(const GuardedScreen& screen, ReferenceScreen& model) {
+  model.width = screenWidth;
+  model.height = screenHeight;
+  model.words.resize(static_cast<std::size_t>(screenWidth) * screenHeight);
+  for (int y = 0; y < screenHeight; ++y)
+    for (int x = 0; x < screenWidth; ++x) model.words[static_cast<std::size_t>(y) * screenWidth + x] = screen.pixel(x, y);
+}
 
-  Uint32* origin() { return words_.data() + guard * stride_ + guard; }
-
-  // The screen's words, row-major, into screen.
-  void read(ReferenceScreen& screen) {
-    screen.width = width_;
-    screen.height = height_;
-    screen.words.resize(static_cast<std::size_t>(width_) * height_);
-    for (int y = 0; y < height_; ++y)
-      std::memcpy(&screen.words[static_cast<std::size_t>(y) * width_], origin() + y * stride_, width_ * 4);
-  }
-
-  // True when the whole buffer holds the words of screen inside guards that
-  // still stand: compared with a copy whose guards were never touched.
-  bool holds(const ReferenceScreen& screen) {
-    for (int y = 0; y < height_; ++y)
-      std::memcpy(&expected_[static_cast<std::size_t>(y + guard) * stride_ + guard],
-                  &screen.words[static_cast<std::size_t>(y) * width_], width_ * 4);
-    return std::memcmp(words_.data(), expected_.data(), words_.size() * 4) == 0;
-  }
-
- private:
-  int width_, height_, stride_;
-  std::vector<Uint32> words_;
-  std::vector<Uint32> expected_;
-  SDL_Surface* surface_;
-};
+// True when the screen holds the model's words inside guards that still stand.
+bool holds(GuardedScreen& screen, const ReferenceScreen& model) {
+  ReferenceCanvas& canvas = screen.canvas();
+  for (int y = 0; y < model.height; ++y)
+    std::memcpy(canvas.row(y), &model.words[static_cast<std::size_t>(y) * model.width], sizeof(Uint32) * model.width);
+  return screen.matchesCanvas() && screen.guardsStand();
+}
 
 // A size: mostly small, sometimes 0, negative or extreme.
 int consumeSize(FuzzedDataProvider& input, int largest) {
@@ -84,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider input(data, size);
   const int screenW = input.ConsumeIntegralInRange(1, 32);
   const int screenH = input.ConsumeIntegralInRange(1, 24);
-  GuardedScreen screen(screenW, screenH, input);
+  GuardedScreen screen(screenW, screenH, 0);
+  fillBackground(screen, input);
 
   const int width = input.ConsumeIntegralInRange(1, 24);
   const int height = input.ConsumeIntegralInRange(1, 24);
@@ -100,6 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     pixel = static_cast<std::int32_t>(alpha << 24 | colour);
   }
   const RgbColor key = input.ConsumeBool() ? intToRgb(keyColour) : consumeColor(input);
+  // Any path the dispatch can take; one this processor lacks leaves the path as it was.
+  using framework::detail::ImagePath;
+  framework::detail::setImagePath(input.PickValueInArray({ImagePath::plain, ImagePath::sse2, ImagePath::avx2}));
 
   for (int calls = 0; calls < 4 && input.remaining_bytes() > 0; ++calls) {
     const int span = 2 * (width + height + screenW + screenH);
@@ -121,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int x = consumeInt(input, span), y = consumeInt(input, span);
 
     ReferenceScreen expected;
-    screen.read(expected);
+    read(screen, expected);
     const bool expectedResult = referenceDrawImagePart(expected, pixels.data(), drawnWidth, drawnHeight, partX,
                                                        partY, partWidth, partHeight, x, y, blend, key);
     bool result;
@@ -136,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       result = drawImageBlended(pixels.data(), drawnWidth, drawnHeight, x, y);
     }
     require(result == expectedResult, "the result says whether any pixel landed on the screen");
-    require(screen.holds(expected), "the screen equals the reference model, and nothing is written outside it");
+    require(holds(screen, expected), "the screen equals the reference model, and nothing is written outside it");
   }
   return 0;
 }

@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#include "framework/display/detail/coordinates.h"
+
+using framework::detail::largestSurfaceSide;
+
 namespace {
 
 // The file without its gAMA, sRGB and iCCP chunks. libpng's simplified API
@@ -44,8 +48,8 @@ bool decodePngReference(const std::uint8_t* data, std::size_t size, std::int64_t
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
-  // The loaders' own limits: at most 16383 pixels each way and pixelLimit in all.
-  if (image.width == 0 || image.height == 0 || image.width > 16383 || image.height > 16383 ||
+  // The loaders' own limits: at most the longest surface row each way and pixelLimit in all.
+  if (image.width == 0 || image.height == 0 || image.width > largestSurfaceSide || image.height > largestSurfaceSide ||
       std::int64_t{image.width} * image.height > pixelLimit) {
     png_image_free(&image);
     return false;

@@ -11,8 +11,9 @@
 
 #include "framework/framework.h"
 #include "fuzz_support.h"
-#include "guarded_screen.h"
+#include "tests/reference/guarded_screen.h"
 #include "tests/reference/shapes_reference.h"
+#include "tests/reference/wide_shapes_reference.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void checkBlending(FuzzedDataProvider& input) {
 void drawOne(FuzzedDataProvider& input) {
   const int span = 3 * std::max(screenWidth, screenHeight);
   auto coordinate = [&] { return consumeInt(input, span); };
-  switch (input.ConsumeIntegralInRange(0, 9)) {
+  switch (input.ConsumeIntegralInRange(0, 11)) {
     case 0: {
       const int x1 = coordinate(), y1 = coordinate(), x2 = coordinate(), y2 = coordinate();
       const int x3 = coordinate(), y3 = coordinate();
@@ -201,6 +202,37 @@ void drawOne(FuzzedDataProvider& input) {
       const Uint32 expected = screenPixelValue(mixColors(RgbColor(90, 160, 230), color, alpha));
       const bool on = x >= 0 && y >= 0 && x < screenWidth && y < screenHeight;
       require(!on || screen.pixel(x, y) == expected, "setPixelBlended mixes over the pixel");
+      break;
+    }
+    case 9: {
+      const int x1 = coordinate(), y1 = coordinate(), x2 = coordinate(), y2 = coordinate();
+      // Radii the reference's literal disk walk can take; widths of any size.
+      const int radius = input.ConsumeIntegralInRange(-2, span);
+      const int width = input.ConsumeBool() ? input.ConsumeIntegralInRange(-1, span) : coordinate();
+      compare([&] { return drawRect(x1, y1, x2, y2, ink); },
+              [&](ReferenceGrid& grid) { referenceDrawRect(grid, x1, y1, x2, y2); },
+              "drawRect draws the rectangle's border");
+      compare([&] { return drawThickLine(x1, y1, x2, y2, width, ink); },
+              [&](ReferenceGrid& grid) {
+                if (width <= 1) return referenceLine(grid, x1, y1, x2, y2);
+                referenceThickLine(grid, x1, y1, x2, y2, width);
+              },
+              "drawThickLine draws the capsule's pixels");
+      compare([&] { return fillRoundedRect(x1, y1, x2, y2, radius, ink); },
+              [&](ReferenceGrid& grid) { referenceFillRoundedRect(grid, x1, y1, x2, y2, radius); },
+              "fillRoundedRect fills the rounded rectangle");
+      compare([&] { return drawRoundedRect(x1, y1, x2, y2, radius, ink); },
+              [&](ReferenceGrid& grid) { referenceDrawRoundedRect(grid, x1, y1, x2, y2, radius); },
+              "drawRoundedRect draws the sides and the corner arcs");
+      break;
+    }
+    case 10: {
+      const int cx = coordinate(), cy = coordinate();
+      const int rx = input.ConsumeIntegralInRange(-1, span), ry = input.ConsumeIntegralInRange(-1, span);
+      const int thickness = input.ConsumeBool() ? input.ConsumeIntegralInRange(-1, span) : coordinate();
+      compare([&] { return drawEllipseRing(cx, cy, rx, ry, thickness, ink); },
+              [&](ReferenceGrid& grid) { referenceEllipseRing(grid, cx, cy, rx, ry, thickness); },
+              "drawEllipseRing draws the outer fill without the inner");
       break;
     }
     default:

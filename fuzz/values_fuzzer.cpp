@@ -8,7 +8,7 @@
 
 #include "framework/framework.h"
 #include "fuzz_support.h"
-#include "guarded_screen.h"
+#include "tests/reference/guarded_screen.h"
 #include "tests/reference/text_reference.h"
 
 using namespace framework::detail;
@@ -112,7 +112,7 @@ void projectPoints(FuzzedDataProvider& input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   // Small, so that printing pads and wraps within a few cells.
-  screen.open(GuardedScreen::maxWidth, GuardedScreen::maxHeight, 0);
+  screen.open(fuzzScreenWidth, fuzzScreenHeight, 0);
   for (int calls = 0; calls < 8 && input.remaining_bytes() > 0; ++calls) {
     switch (input.ConsumeIntegralInRange(0, 2)) {
       case 0:

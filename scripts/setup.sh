@@ -11,7 +11,8 @@ packages="g++ cmake make pkg-config libsdl1.2-dev libsdl-image1.2-dev \
   libsdl-ttf2.0-dev fonts-dejavu-core libpng-dev libgif-dev \
   libsdl-mixer1.2-dev libflac-dev libvorbis-dev libsamplerate0-dev"
 if [ "${1:-}" = "--tests" ]; then
-  packages="$packages googletest libgtest-dev libbenchmark-dev libsdl-gfx1.2-dev libjpeg62-turbo-dev \
+  packages="$packages googletest libgtest-dev libbenchmark-dev libsdl-gfx1.2-dev libjpeg62-turbo-dev zlib1g-dev \
+    libpixman-1-dev libcairo2-dev libsdl2-dev libsdl2-gfx-dev \
     imagemagick xvfb xauth xdotool x11-utils libx11-dev clang libclang-rt-14-dev vorbis-tools flac"
 fi
 if [ "${1:-}" = "--web" ]; then
@@ -43,5 +44,6 @@ if [ -n "$missing" ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j "$(nproc 2>/dev/null || echo 2)"
+case "${1:-}" in --tests | --web) shift ;; esac
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@"
+cmake --build build -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}"

@@ -1,6 +1,6 @@
 #include "framework/audio/detail/audio_error.h"
 
-#include <algorithm>
+#include "framework/color/detail/reason_text.h"
 
 #include "framework/audio/audio.h"
 #include "framework/audio/detail/mixer.h"
@@ -8,24 +8,18 @@
 namespace framework::detail {
 namespace {
 
-// One buffer for the whole run, as for imageError: a pointer handed out stays readable after
-// the next call; a longer text is cut short.
-char lastError[4096];
+ReasonText<4096> lastError;
 
-void keep(const std::string& text) {
-  const std::size_t length = std::min(text.size(), sizeof lastError - 1);
-  text.copy(lastError, length);
-  lastError[length] = '\0';
-}
+void keep(const std::string& text) { lastError.keep(text); }
 
 }  // namespace
 
-void clearAudioError() { lastError[0] = '\0'; }
+void clearAudioError() { lastError.clear(); }
 
 void setAudioError(const std::string& reason) { keep(reason); }
 
 void setFileError(const char* fileName, const std::string& reason) {
-  keep(std::string(fileName != nullptr ? fileName : "(no file name)") + ": " + reason);
+  keep(shownFileName(fileName) + ": " + reason);
 }
 
 bool refusedUnopened() {
@@ -36,4 +30,4 @@ bool refusedUnopened() {
 
 }  // namespace framework::detail
 
-const char* audioError() { return framework::detail::lastError; }
+const char* audioError() { return framework::detail::lastError.text(); }

@@ -1,5 +1,7 @@
 #include "framework/display/display.h"
+#include "framework/display/detail/pen.h"
 #include "framework/display/detail/pixel_format.h"
+#include "framework/display/detail/simd.h"
 #include "framework/display/detail/surface.h"
 #include "framework/display/detail/window.h"
 
@@ -47,13 +49,6 @@ int wrapCoordinate(int value, int size) {
 
 bool hasPixels() { return hasDrawTarget() && screenWidth > 0 && screenHeight > 0; }
 
-// True for a position on the screen; one unsigned comparison per axis also
-// rejects negative coordinates.
-bool onScreen(int x, int y) {
-  return static_cast<unsigned>(x) < static_cast<unsigned>(screenWidth) &&
-         static_cast<unsigned>(y) < static_cast<unsigned>(screenHeight);
-}
-
 // The word of (x, y) after wrapping, or null when the screen has no pixels.
 Uint32* wrappedPixelAddress(int x, int y) {
   if (!hasPixels()) return nullptr;
@@ -80,6 +75,19 @@ __attribute__((noinline, cold)) RgbColor getPixelTheLongWay(int x, int y) {
   return unmapColor(targetFormat(), *word);
 }
 
+// setPixel and clearScreen below the draw alpha 255: the pen over the word
+// setPixel would store, or over every word of the target.
+__attribute__((noinline, cold)) void setPixelBlendedWay(int x, int y, RgbColor color) {
+  Uint32* word = wrappedPixelAddress(x, y);
+  if (word != nullptr) blendWords(screenPen(color), word, 1);
+}
+
+__attribute__((noinline, cold)) void clearScreenBlended(RgbColor color) {
+  if (!hasPixels()) return;
+  const Pen pen = screenPen(color);
+  for (int y = 0; y < screenHeight; ++y) blendWords(pen, screenRow(y), screenWidth);
+}
+
 // The words of columns first to last - 1 and rows top to bottom - 1, with
 // the fixed bits set.
 void copyWords(const std::int32_t* buffer, int first, int last, int top, int bottom, Uint32 fixed) {
@@ -95,7 +103,7 @@ void copyWords(const std::int32_t* buffer, int first, int last, int top, int bot
 constexpr int bandRows = 8;
 constexpr int bandColumns = 4;
 
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
 // Four columns of one band, from their runs at column[0], column[step], ...,
 // transposed in 4 x 4 tiles into the rows at rows[0] + left, rows[1] + left, ...
 void copyBandColumns(const std::int32_t* column, std::ptrdiff_t step, Uint32* const* rows, int left, Uint32 fixed) {
@@ -167,6 +175,7 @@ void presentScreen() {
 }
 
 void clearScreen(RgbColor color) {
+  if (drawAlphaValue < 255) return clearScreenBlended(color);
   if (canvasIsTarget()) {
     const Uint32 word = (static_cast<Uint32>(rgbToInt(color)) & 0xFFFFFFu) | canvasAlphaBits;
     for (int y = 0; y < screenHeight; ++y) std::fill(screenRow(y), screenRow(y) + screenWidth, word);
@@ -216,7 +225,10 @@ bool shortWay(int x, int y) {
   return onScreen(x, y) && hasDrawTarget() && isPackedFormat(targetFormat());
 }
 
-void setPixel(int x, int y, RgbColor color) { return setPixelChannels(x, y, color.r, color.g, color.b); }
+void setPixel(int x, int y, RgbColor color) {
+  if (drawAlphaValue < 255) return setPixelBlendedWay(x, y, color);
+  return setPixelChannels(x, y, color.r, color.g, color.b);
+}
 
 RgbColor getPixel(int x, int y) {
   if (onPackedScreen(x, y, packedScreenFormat.commonFormat)) return unpackCommonColor(screenWord(x, y));
@@ -246,6 +258,4 @@ void blitBuffer(const std::uint32_t* buffer) {
   blitBuffer(reinterpret_cast<const std::int32_t*>(buffer));
 }
 
-bool insideScreen(int x, int y) {
-  return x >= 0 && y >= 0 && x < screenWidth && y < screenHeight;
-}
+bool insideScreen(int x, int y) { return onScreen(x, y); }

@@ -6,12 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include "framework/display/display.h"
+#include "framework/display/detail/coordinates.h"
 #include "framework/display/detail/pixel_format.h"
+#include "framework/display/detail/simd.h"
 #include "framework/display/detail/surface.h"
 #include "framework/display/detail/window.h"
 
@@ -37,7 +35,7 @@ void widenRow(const Uint32* source, Uint32* target, int width) {
     for (int k = 0; k < scale; ++k) target[k] = source[x];
 }
 
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
 // Scales 2 and 3, four pixels at a time: the compiler does not find these
 // shuffles by itself, and scale 3 runs at less than half the speed without them.
 template <>
@@ -100,9 +98,9 @@ void openScaledScreen(int width, int height, int scale, bool fullscreen, const c
     refuse("Unable to scale the screen: %dx%d at scale %d, below 1\n", width, height, scale);
   const long long windowWidth = static_cast<long long>(width) * scale;
   const long long windowHeight = static_cast<long long>(height) * scale;
-  // SDL 1.2 keeps a surface's row length in bytes in 16 bits: a wider window row wraps it
+  // A window row longer than a surface row wraps SDL 1.2's 16-bit pitch
   // (the dummy driver then opens a window whose rows overlap). Scale 1 is left to openScreen.
-  const long long widestRow = 65535 / 4;
+  const long long widestRow = largestSurfaceSide;
   if (windowWidth > INT_MAX || windowWidth < INT_MIN || windowHeight > INT_MAX ||
       windowHeight < INT_MIN || (scale > 1 && windowWidth > widestRow))
     refuse("Unable to scale the screen: %dx%d at scale %d is too large\n", width, height, scale);

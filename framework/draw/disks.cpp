@@ -1,19 +1,14 @@
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
-#include "framework/display/display.h"
 #include "framework/display/detail/target.h"
+#include "framework/draw/detail/circle_walk.h"
+#include "framework/draw/detail/clipped_rows.h"
 #include "framework/draw/draw.h"
-#include "framework/draw/detail/midpoint_walk.h"
 
 using namespace framework::detail;
 
 namespace {
-
-// Centre, radius and every row and column of a disk are handled in 64 bits,
-// so that no int arguments can overflow them.
-using Wide = std::int64_t;
 
 // Clamping a coordinate to one past the screen on either side changes
 // neither the off-screen test of drawHorizontalLine nor its clamped span,
@@ -27,17 +22,15 @@ void drawSpan(Wide row, Wide from, Wide to, RgbColor color) {
                      towardScreen(to, screenWidth), color);
 }
 
-// The midpoint walk from (0, r) with p = 3 - 2r keeps
-//   p = 2(x + 1)^2 + y^2 + (y - 1)^2 - 2r^2,
-// and as long as x stays below y it keeps y at the largest value >= 1 with
-//   2x^2 + y^2 + (y - 1)^2 < 2r^2.
-// Both can be evaluated for any x, so a huge disk jumps over the steps that
-// draw nothing on the screen instead of walking them; the state it lands in
-// is exactly the one the walk would have reached.
+// Centre, radius and every row and column of a disk are handled in 64 bits,
+// so that no int arguments can overflow them. A huge disk jumps over the
+// steps that draw nothing on the screen instead of walking them (CircleRows
+// gives the walk's state at any step): the state it lands in is exactly the
+// one the walk would have reached.
 class DiskWalk {
  public:
   DiskWalk(Wide centreX, Wide centreY, Wide radius)
-      : centreX_(centreX), centreY_(centreY), radius_(radius), y_(radius), p_(3 - 2 * radius) {}
+      : centreX_(centreX), centreY_(centreY), rows_(radius), y_(radius), p_(3 - 2 * radius) {}
 
   bool running() const { return x_ <= y_; }
 
@@ -79,9 +72,9 @@ class DiskWalk {
     }
     if (silent == x_) return;
     x_ = silent;
-    y_ = rowAt(silent);
-    p_ = decisionAt(silent, y_);
-    const Wide yBefore = rowAt(silent - 1);
+    y_ = rows_.rowAt(silent);
+    p_ = rows_.decisionAt(silent, y_);
+    const Wide yBefore = rows_.rowAt(silent - 1);
     pb_ = centreY_ + yBefore;
     pd_ = centreY_ - yBefore;
   }
@@ -104,41 +97,14 @@ class DiskWalk {
   // forms valid up to last. The row offset takes every value between its
   // ones at the two steps, the rows yc +- y being drawn once per new value.
   bool silentThrough(Wide first, Wide previousY, Wide last) const {
-    if (last >= radius_) return false;
-    const Wide y = rowAt(last);
+    if (last >= rows_.radius()) return false;
+    const Wide y = rows_.rowAt(last);
     if (last >= y) return false;
     return !rowsReachScreen(first, last) && (y == previousY || !rowsReachScreen(y, previousY - 1));
   }
 
-  // 2r^2 - 2x^2 for 0 <= x <= r, below 2^63.
-  std::uint64_t rowLimit(Wide x) const {
-    return 2 * static_cast<std::uint64_t>(radius_ - x) * static_cast<std::uint64_t>(radius_ + x);
-  }
-
-  // y^2 + (y - 1)^2 for 1 <= y <= 2^31, at most 2^63.
-  static std::uint64_t rowTerm(Wide y) {
-    const auto value = static_cast<std::uint64_t>(y);
-    return 2 * value * (value - 1) + 1;
-  }
-
-  // The walk's row offset at x (valid while x stays below it); 0 when no row is left.
-  Wide rowAt(Wide x) const {
-    const std::uint64_t limit = rowLimit(x);
-    if (limit <= 1) return 0;
-    // The root of 2y^2 - 2y + 1 = limit is within one of the answer.
-    const double root = (1.0 + std::sqrt(2.0 * static_cast<double>(limit) - 1.0)) / 2.0;
-    Wide y = std::min(radius_, static_cast<Wide>(root));
-    while (y > 0 && rowTerm(y) >= limit) --y;
-    while (y < radius_ && rowTerm(y + 1) < limit) ++y;
-    return y;
-  }
-
-  // The decision value at x with row offset y; small, though its terms are not.
-  Wide decisionAt(Wide x, Wide y) const {
-    return static_cast<Wide>(rowTerm(y)) - static_cast<Wide>(rowLimit(x)) + 4 * x + 2;
-  }
-
-  Wide centreX_, centreY_, radius_;
+  Wide centreX_, centreY_;
+  CircleRows rows_;
   Wide x_ = 0, y_, p_;
   Wide pb_ = 0, pd_ = 0;
   bool firstStep_ = true;  // Before the first step pb and pd hold no row

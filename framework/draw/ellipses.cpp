@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "framework/draw/detail/clipped_rows.h"
 #include "framework/draw/shapes.h"
@@ -95,21 +96,21 @@ bool visitRows(int cy, int rx, int ry, DrawRow drawRow) {
 
 // Radii too long to walk: those rows, found by an inside test row by row, so
 // the work follows the visible rows.
-bool fillEllipseByRows(int cx, int cy, int rx, int ry, Uint32 value) {
+bool fillEllipseByRows(int cx, int cy, int rx, int ry, const Pen& pen) {
   return visitRows(cy, rx, ry, [&](Wide y, Wide halfWidth, Wide) {
-    return fillRowClipped(static_cast<int>(y), cx - halfWidth, cx + halfWidth, value);
+    return fillRowClipped(static_cast<int>(y), cx - halfWidth, cx + halfWidth, pen);
   });
 }
 
 // Their outline: the fill's pixels with a neighbour outside it, beyond the
 // narrower of the rows above and below (the outer one) or at either end of
 // the row. That makes it 8-connected and every pixel drawn once.
-bool drawEllipseByRows(int cx, int cy, int rx, int ry, Uint32 value) {
+bool drawEllipseByRows(int cx, int cy, int rx, int ry, const Pen& pen) {
   return visitRows(cy, rx, ry, [&](Wide y, Wide halfWidth, Wide outer) {
     const Wide inner = std::min(outer, halfWidth - 1);
-    if (inner < 0) return fillRowClipped(static_cast<int>(y), cx - halfWidth, cx + halfWidth, value);
-    const bool left = fillRowClipped(static_cast<int>(y), cx - halfWidth, cx - inner - 1, value);
-    const bool right = fillRowClipped(static_cast<int>(y), cx + inner + 1, cx + halfWidth, value);
+    if (inner < 0) return fillRowClipped(static_cast<int>(y), cx - halfWidth, cx + halfWidth, pen);
+    const bool left = fillRowClipped(static_cast<int>(y), cx - halfWidth, cx - inner - 1, pen);
+    const bool right = fillRowClipped(static_cast<int>(y), cx + inner + 1, cx + halfWidth, pen);
     return left || right;
   });
 }
@@ -120,7 +121,10 @@ bool drawEllipseByRows(int cx, int cy, int rx, int ry, Uint32 value) {
 // coordinates, so the midpoints' halves are integers: the point (u/2, v/2) is
 // inside when ry^2 u^2 + rx^2 v^2 < 4 rx^2 ry^2, each product below 2^126.
 template <typename Visit>
-void walkQuadrant(Wide rx, Wide ry, Visit visit) {
+void walkQuadrant(Wide rx, Wide ry, Visit visitRow) {
+  // When ry is small against rx, region 1 reaches row 0 while its slope is
+  // still below 1 and stops short of x = rx; row 0 always runs to rx.
+  auto visit = [&](Wide y, Wide from, Wide to) { visitRow(y, from, y == 0 ? rx : to); };
   const Unsigned128 rxSquared = static_cast<Unsigned128>(rx) * rx;
   const Unsigned128 rySquared = static_cast<Unsigned128>(ry) * ry;
   const Unsigned128 limit = 4 * rxSquared * rySquared;
@@ -164,37 +168,77 @@ bool eachMirroredRow(Wide cy, Wide dy, Draw draw) {
   return drew;
 }
 
-// What both share: the checks, the colour, the ellipses too large to walk and
-// the flat ones; then drawRun(y, from, to, value) for each row of the walk,
+// What both share: the checks, the pen and the ellipses too large to walk;
+// then drawRun(y, from, to, pen) for each row of the walk,
 // mirrored, where from and to are the walk's outermost offsets on that row.
 template <typename ByRows, typename DrawRun>
 bool walkEllipse(int cx, int cy, int rx, int ry, RgbColor color, ByRows byRows, DrawRun drawRun) {
   if (!screenReady() || rx < 0 || ry < 0) return false;
-  const Uint32 value = screenPixelValue(color);
-  if (!walkable(rx, ry)) return byRows(cx, cy, rx, ry, value);
+  const Pen pen = screenPen(color);
+  if (!walkable(rx, ry)) return byRows(cx, cy, rx, ry, pen);
   if (!rowsReachScreen(cy, ry)) return false;
-  // The plain walk with ry = 0 stops at the centre; the line is the whole row.
-  if (ry == 0) return eachMirroredRow(cy, 0, [&](int y) { return fillRowClipped(y, Wide{cx} - rx, Wide{cx} + rx, value); });
   bool drew = false;
   walkQuadrant(rx, ry, [&](Wide dy, Wide from, Wide to) {
-    drew |= eachMirroredRow(cy, dy, [&](int y) { return drawRun(y, from, to, value); });
+    drew |= eachMirroredRow(cy, dy, [&](int y) { return drawRun(y, from, to, pen); });
   });
   return drew;
+}
+
+// The fill's half-width of every screen row, -1 where it has none.
+std::vector<Wide> fillHalfWidths(int cy, int rx, int ry) {
+  std::vector<Wide> widths(static_cast<std::size_t>(screenHeight), -1);
+  auto record = [&](Wide y, Wide halfWidth) {
+    if (y >= 0 && y < screenHeight) widths[static_cast<std::size_t>(y)] = halfWidth;
+  };
+  if (!walkable(rx, ry)) {
+    visitRows(cy, rx, ry, [&](Wide y, Wide halfWidth, Wide) {
+      record(y, halfWidth);
+      return true;
+    });
+  } else if (rowsReachScreen(cy, ry)) {
+    walkQuadrant(rx, ry, [&](Wide dy, Wide, Wide to) {
+      record(cy + dy, to);
+      record(cy - dy, to);
+    });
+  }
+  return widths;
 }
 
 }  // namespace
 
 bool fillEllipse(int cx, int cy, int rx, int ry, RgbColor color) {
-  return walkEllipse(cx, cy, rx, ry, color, fillEllipseByRows, [&](int y, Wide, Wide to, Uint32 value) {
-    return fillRowClipped(y, cx - to, cx + to, value);
+  return walkEllipse(cx, cy, rx, ry, color, fillEllipseByRows, [&](int y, Wide, Wide to, const Pen& pen) {
+    return fillRowClipped(y, cx - to, cx + to, pen);
   });
 }
 
 bool drawEllipse(int cx, int cy, int rx, int ry, RgbColor color) {
-  return walkEllipse(cx, cy, rx, ry, color, drawEllipseByRows, [&](int y, Wide from, Wide to, Uint32 value) {
+  return walkEllipse(cx, cy, rx, ry, color, drawEllipseByRows, [&](int y, Wide from, Wide to, const Pen& pen) {
     // A run through x = 0 is one span, so its middle pixel is drawn once.
-    if (from == 0) return fillRowClipped(y, cx - to, cx + to, value);
-    const bool left = fillRowClipped(y, cx - to, cx - from, value);
-    return fillRowClipped(y, cx + from, cx + to, value) || left;
+    if (from == 0) return fillRowClipped(y, cx - to, cx + to, pen);
+    const bool left = fillRowClipped(y, cx - to, cx - from, pen);
+    return fillRowClipped(y, cx + from, cx + to, pen) || left;
   });
+}
+
+bool drawEllipseRing(int cx, int cy, int rx, int ry, int thickness, RgbColor color) {
+  if (!screenReady() || rx < 0 || ry < 0 || thickness <= 0) return false;
+  const std::vector<Wide> outer = fillHalfWidths(cy, rx, ry);
+  const Wide innerRx = Wide{rx} - thickness, innerRy = Wide{ry} - thickness;
+  const std::vector<Wide> inner = innerRx >= 0 && innerRy >= 0
+                                      ? fillHalfWidths(cy, static_cast<int>(innerRx), static_cast<int>(innerRy))
+                                      : std::vector<Wide>(outer.size(), -1);
+  const Pen pen = screenPen(color);
+  bool drew = false;
+  for (int y = 0; y < screenHeight; ++y) {
+    const Wide out = outer[static_cast<std::size_t>(y)], in = inner[static_cast<std::size_t>(y)];
+    if (out < 0) continue;
+    if (in < 0) {
+      drew |= fillRowClipped(y, cx - out, cx + out, pen);
+      continue;
+    }
+    const bool left = fillRowClipped(y, cx - out, cx - in - 1, pen);
+    drew |= fillRowClipped(y, cx + in + 1, cx + out, pen) || left;
+  }
+  return drew;
 }

@@ -2,10 +2,7 @@
 #include <climits>
 #include <vector>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
+#include "framework/display/detail/simd.h"
 #include "framework/draw/detail/clipped_rows.h"
 #include "framework/draw/shapes.h"
 
@@ -25,7 +22,7 @@ struct Segment {
 // storing its words.
 int fillRunRight(Uint32* row, int from, int limit, Uint32 old, Uint32 value) {
   int x = from;
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   const __m128i olds = _mm_set1_epi32(static_cast<int>(old));
   const __m128i values = _mm_set1_epi32(static_cast<int>(value));
   for (; x + 4 <= limit; x += 4) {
@@ -48,8 +45,14 @@ int nextOld(const Uint32* row, int from, int last, Uint32 old) {
 
 int floodFill(int x, int y, RgbColor color) {
   if (!screenReady() || !onScreen(x, y)) return 0;
-  const Uint32 value = screenPixelValue(color);
   const Uint32 old = screenWord(x, y);
+  // Every word of the region holds old: translucent, each becomes old's one blend.
+  const Pen pen = screenPen(color);
+  Uint32 value = pen.value;
+  if (!pen.opaque()) {
+    value = old;
+    blendWords(pen, &value, 1);
+  }
   if (old == value) return 0;
 
   // A scanline fill: each popped segment fills the runs of old words that

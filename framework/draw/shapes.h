@@ -46,7 +46,32 @@ bool fillRectClipped(int x1, int y1, int x2, int y2, RgbColor color);
 // The on-screen points of the circle drawCircle draws on a screen large enough for it.
 bool drawCircleClipped(int xc, int yc, int r, RgbColor color);
 
+// Figures with a width. Corners are given as two points (either order, both included).
+
+// The rectangle's border pixels, each once; one a pixel wide or high is its single row or column.
+bool drawRect(int x1, int y1, int x2, int y2, RgbColor color);
+// Every pixel whose centre lies within width / 2 of the segment (round caps); width <= 1:
+// drawLineClipped.
+bool drawThickLine(int x1, int y1, int x2, int y2, int width, RgbColor color);
+// The rectangle with its corners cut by drawDisk's quarter disks of the radius (clamped to
+// 0 and half the smaller side); radius 0 is fillRectClipped.
+bool fillRoundedRect(int x1, int y1, int x2, int y2, int radius, RgbColor color);
+// Its outline: the sides and drawCircle's quarter circles of the clamped radius.
+bool drawRoundedRect(int x1, int y1, int x2, int y2, int radius, RgbColor color);
+// The pixels of fillEllipse(cx, cy, rx, ry) not in fillEllipse(cx, cy, rx - thickness,
+// ry - thickness); nothing for a thickness of 0 or below.
+bool drawEllipseRing(int cx, int cy, int rx, int ry, int thickness, RgbColor color);
+
 // Mixes the colour over the screen pixel: mixColors(pixel, color, alpha); off screen: ignored.
 void setPixelBlended(int x, int y, RgbColor color, int alpha);
+
+// Translucent drawing. While the draw alpha is below 255, every routine that draws a colour
+// (setPixel, clearScreen, the spans, lines, rectangles, circles, disks, the shapes, text and
+// numbers) writes each of its pixels once as mixColors(pixel, color, alpha), exactly the
+// pixels it writes at 255; floodFill blends each pixel of its region. Image drawing and
+// setPixelBlended keep their own blends.
+
+void setDrawAlpha(int alpha);  // Sets the draw alpha, clamped to 0-255 (255 at the start)
+int drawAlpha();               // The current draw alpha
 
 #endif

@@ -27,12 +27,17 @@ bool imageSize(const char* fileName, int* width, int* height);
 int loadImagePixels(const char* fileName, std::int32_t* destination, int width, int height);
 // Loads an image into width x height colours over the fallback pattern; 1 on success, 0 on failure.
 int loadImageColors(const char* fileName, RgbColor* destination, int width, int height);
-// Why the last load or size query failed, naming the file; empty after a success. The text
+// Why the last load, size query or save failed, naming the file; empty after a success. The text
 // lives in one buffer for the whole run: a pointer taken earlier reads the latest reason.
 const char* imageError();
 
-// Drawing images: each clips to the screen and returns false when nothing of the image lies on
-// it (or the size is 0 or below). Every word written holds the colour bits, top byte 0.
+// Saves width x height column-major pixels with their alpha: 8-bit RGBA PNG for a name ending in
+// .png (any case), else a 32-bit BMP; false (no file left under that name) and a reason in imageError.
+bool saveImagePixels(const std::int32_t* pixels, int width, int height, const char* fileName);
+
+// Drawing images: each clips to the draw target and returns false when nothing of the image lies
+// on it (or the size is 0 or below). Each colour is written in the screen's pixel format (on the
+// usual one the colour bits, top byte 0); on a canvas with alpha 255, blends composite "over".
 
 // Draws the image opaque with its top-left corner at (x, y).
 bool drawImage(const std::int32_t* pixels, int width, int height, int x, int y);

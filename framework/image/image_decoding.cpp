@@ -57,10 +57,10 @@ std::string readAll(SDL_RWops* stream, std::vector<std::uint8_t>* bytes) {
   return "";
 }
 
-// SDL 1.2 keeps a surface's row length in 16 bits: 16383 pixels of 4 bytes.
+// No side longer than the longest surface row.
 std::string checkSize(std::int64_t width, std::int64_t height, std::int64_t pixelLimit) {
   if (width <= 0 || height <= 0) return "the header declares an image without pixels";
-  if (width > 16383 || height > 16383 || width * height > pixelLimit)
+  if (width > largestSurfaceSide || height > largestSurfaceSide || width * height > pixelLimit)
     return "the header declares an image of " + std::to_string(width) + " x " + std::to_string(height) +
            " pixels, more than this loader reads";
   return "";

@@ -3,35 +3,24 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "framework/display/detail/coordinates.h"
+#include "framework/display/detail/simd.h"
 #include "framework/display/detail/surface.h"
 #include "framework/display/detail/transpose.h"
+#include "framework/image/detail/image_blend_avx2.h"
+#include "framework/image/detail/image_paths.h"
 #include "framework/image/detail/image_pixels.h"
+#include "framework/image/detail/image_placement.h"
 #include "framework/image/image.h"
 
 using namespace framework::detail;
 
-namespace {
-
-// What of an image one call draws: image columns left to right - 1 and rows
-// top to bottom - 1, image pixel (left, top) landing on screen pixel
-// (screenLeft, screenTop).
-struct Placement {
-  int left, right, top, bottom;
-  int screenLeft, screenTop;
-};
-
-// Cuts the part to the image, then to the screen; false when nothing is left.
-// Image pixel (u, v) lands on (u - partX + x, v - partY + y), so a part that
-// reaches past the image keeps its pixels where the whole part would put
-// them. The sums are taken in 64 bits: none of them can overflow there.
-bool place(const std::int32_t* pixels, int width, int height, int partX, int partY, int partWidth,
-           int partHeight, int x, int y, Placement* placement) {
-  if (!hasDrawTarget() || pixels == nullptr || width <= 0 || height <= 0 ||
-      partWidth <= 0 || partHeight <= 0)
-    return false;
-  using Wide = std::int64_t;
-  auto cut = [](Wide partStart, Wide partSize, Wide imageSize, Wide shift, Wide screenSize,
-                int* first, int* last, int* screenFirst) {
+bool framework::detail::placeImagePart(int width, int height, int partX, int partY, int partWidth, int partHeight,
+                                       int x, int y, Placement* placement) {
+  if (!hasDrawTarget() || width <= 0 || height <= 0 || partWidth <= 0 || partHeight <= 0) return false;
+  // The sums are taken in 64 bits: none of them can overflow there.
+  auto cut = [](Wide partStart, Wide partSize, Wide imageSize, Wide shift, Wide screenSize, int* first, int* last,
+                int* screenFirst) {
     Wide from = partStart > 0 ? partStart : 0;
     Wide to = partStart + partSize < imageSize ? partStart + partSize : imageSize;
     if (from < -shift) from = -shift;
@@ -42,43 +31,90 @@ bool place(const std::int32_t* pixels, int width, int height, int partX, int par
     *screenFirst = static_cast<int>(from + shift);
     return true;
   };
-  return cut(partX, partWidth, width, Wide(x) - partX, screenWidth, &placement->left,
-             &placement->right, &placement->screenLeft) &&
-         cut(partY, partHeight, height, Wide(y) - partY, screenHeight, &placement->top,
-             &placement->bottom, &placement->screenTop);
+  return cut(partX, partWidth, width, Wide(x) - partX, screenWidth, &placement->left, &placement->right,
+             &placement->screenLeft) &&
+         cut(partY, partHeight, height, Wide(y) - partY, screenHeight, &placement->top, &placement->bottom,
+             &placement->screenTop);
 }
 
-// Puts the placed pixels on the target with write. The image is column-major
-// and the screen row-major: with SSE2, 4 x 4 tiles of the image are read as
-// four column runs and transposed into four row runs; what the tiles leave at
-// the right and bottom goes pixel by pixel.
+namespace {
+
+// Puts the rows of the placed pixels from firstRow on, pixel by pixel.
 template <typename Write>
-void drawPlaced(const std::int32_t* pixels, int height, const Placement& p, const Write& write) {
+void drawPixels(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p, const Write& write,
+                int firstRow) {
+  const int columns = p.right - p.left;
+  for (int j = firstRow; j < p.bottom - p.top; ++j) {
+    Uint32* row = screenRow(p.screenTop + j) + p.screenLeft;
+    for (int i = 0; i < columns; ++i) write.put(row + i, static_cast<Uint32>(origin[i * stride + j]));
+  }
+}
+
+#if FRAMEWORK_USE_SSE2
+// A tile's column runs are read 16 rows at a time: the 64 bytes of a cache
+// line, each read once whatever the image's height (in 4-row bands, columns
+// a power of two apart share a few cache sets and are read four times).
+constexpr int bandRows = 16;
+
+// The write's put4 on each of the four rows of a tile.
+template <typename Write>
+auto putFours(const Write& write) {
+  return [&write](Uint32* const* rows, const WordRows& tile) {
+    for (int k = 0; k < 4; ++k) write.put4(rows[k], tile.row[k]);
+  };
+}
+
+// Puts the placed pixels on the target: the image is column-major and the
+// screen row-major, so 4 x 4 tiles of the image are read as four column runs
+// and transposed into four row runs (putTile writes one), in bands of
+// bandRows rows and then of 4; what the tiles leave goes pixel by pixel.
+template <typename Write, typename PutTile>
+void drawTiles(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p, const Write& write,
+               const PutTile& putTile) {
   const int columns = p.right - p.left;
   const int rows = p.bottom - p.top;
+  const int tiledColumns = columns - columns % 4;
+  auto band = [&](int top, int height) {
+    Uint32* row[bandRows];
+    for (int k = 0; k < height; ++k) row[k] = screenRow(p.screenTop + top + k) + p.screenLeft;
+    const std::int32_t* column = origin + top;
+    for (int i = 0; i < tiledColumns; i += 4, column += 4 * stride)
+      for (int q = 0; q < height; q += 4) {
+        Uint32* const tileRows[4] = {row[q] + i, row[q + 1] + i, row[q + 2] + i, row[q + 3] + i};
+        putTile(tileRows, transposeColumns(column + q, stride));
+      }
+    for (int i = tiledColumns; i < columns; ++i)
+      for (int k = 0; k < height; ++k) write.put(row[k] + i, static_cast<Uint32>(origin[i * stride + top + k]));
+  };
+  int top = 0;
+  for (; top + bandRows <= rows; top += bandRows) band(top, bandRows);
+  for (; top + 4 <= rows; top += 4) band(top, 4);
+  drawPixels(origin, stride, p, write, top);
+}
+#endif
+
+// Puts the placed pixels on the target with write, on the path imagePath picks.
+template <typename Write>
+void drawPlaced(const std::int32_t* pixels, int height, const Placement& p, const Write& write) {
   const std::ptrdiff_t stride = height;
   const std::int32_t* origin = pixels + p.left * stride + p.top;
-  auto word = [&](int i, int j) { return static_cast<Uint32>(origin[i * stride + j]); };
-  int tiledRows = 0;
-#ifdef __SSE2__
-  const int tiledColumns = columns - columns % 4;
-  tiledRows = rows - rows % 4;
-  for (int j = 0; j < tiledRows; j += 4) {
-    Uint32* row[4];
-    for (int k = 0; k < 4; ++k) row[k] = screenRow(p.screenTop + j + k) + p.screenLeft;
-    const std::int32_t* column = origin + j;
-    for (int i = 0; i < tiledColumns; i += 4, column += 4 * stride) {
-      const WordRows tile = transposeColumns(column, stride);
-      for (int k = 0; k < 4; ++k) write.put4(row[k] + i, tile.row[k]);
-    }
-    for (int i = tiledColumns; i < columns; ++i)
-      for (int k = 0; k < 4; ++k) write.put(row[k] + i, word(i, j + k));
+#if FRAMEWORK_USE_SSE2
+  if (imagePath() != ImagePath::plain) return drawTiles(origin, stride, p, write, putFours(write));
+#endif
+  drawPixels(origin, stride, p, write, 0);
+}
+
+// The screen's blend, whose tiles take AVX2 on that path.
+void drawPlaced(const std::int32_t* pixels, int height, const Placement& p, const BlendedWrite& write) {
+#if FRAMEWORK_USE_SSE2
+  if (imagePath() == ImagePath::avx2) {
+    const std::ptrdiff_t stride = height;
+    const Uint32 fixed = write.fixed;
+    return drawTiles(pixels + p.left * stride + p.top, stride, p, write,
+                     [fixed](Uint32* const* rows, const WordRows& tile) { blendTileAvx2(rows, tile, fixed); });
   }
 #endif
-  for (int j = tiledRows; j < rows; ++j) {
-    Uint32* row = screenRow(p.screenTop + j) + p.screenLeft;
-    for (int i = 0; i < columns; ++i) write.put(row + i, word(i, j));
-  }
+  drawPlaced<BlendedWrite>(pixels, height, p, write);
 }
 
 }  // namespace
@@ -86,7 +122,7 @@ void drawPlaced(const std::int32_t* pixels, int height, const Placement& p, cons
 bool drawImagePart(const std::int32_t* pixels, int width, int height, int partX, int partY,
                    int partWidth, int partHeight, int x, int y, ImageBlend blend, RgbColor key) {
   Placement placement;
-  if (!place(pixels, width, height, partX, partY, partWidth, partHeight, x, y, &placement))
+  if (pixels == nullptr || !placeImagePart(width, height, partX, partY, partWidth, partHeight, x, y, &placement))
     return false;
   withImageWrite(blend, key, [&](const auto& write) { drawPlaced(pixels, height, placement, write); });
   return true;

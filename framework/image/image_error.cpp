@@ -1,30 +1,22 @@
 #include "framework/image/detail/image_error.h"
 
-#include <algorithm>
+#include "framework/color/detail/reason_text.h"
 
 #include "framework/image/image.h"
 
 namespace {
 
-// One buffer for the whole run, so a pointer imageError handed out stays readable after the
-// next load (as in printf("%d %s", loadImagePixels(...), imageError()), whose arguments may
-// be worked out in either order); a text longer than it is cut short.
-char lastError[8192];
+framework::detail::ReasonText<8192> lastError;
 
-void keep(const std::string& text) {
-  const std::size_t length = std::min(text.size(), sizeof lastError - 1);
-  text.copy(lastError, length);
-  lastError[length] = '\0';
-}
+void keep(const std::string& text) { lastError.keep(text); }
 
-// A null name still gives a readable line.
-std::string shown(const char* fileName) { return fileName != nullptr ? fileName : "(no file name)"; }
+std::string shown(const char* fileName) { return framework::detail::shownFileName(fileName); }
 
 }  // namespace
 
 namespace framework::detail {
 
-void clearImageError() { lastError[0] = '\0'; }
+void clearImageError() { lastError.clear(); }
 
 void setImageError(const char* fileName, const std::string& reason) {
   keep(shown(fileName) + ": " + reason);
@@ -41,4 +33,4 @@ bool missingDestination(const char* fileName, const void* destination, int width
 
 }  // namespace framework::detail
 
-const char* imageError() { return lastError; }
+const char* imageError() { return lastError.text(); }

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "framework/display/detail/coordinates.h"
+
 namespace framework::detail {
 
 namespace {
@@ -212,7 +214,7 @@ std::string pnmSize(const Bytes& b, DeclaredSize* size) {
   size->width = numbers[0];
   size->height = numbers[1];
   // Sizes past any surface's are refused later, unread.
-  if (size->width > 16383 || size->height > 16383) return "";
+  if (size->width > largestSurfaceSide || size->height > largestSurfaceSide) return "";
   const std::int64_t perPixel = kind == 3 || kind == 6 ? 3 : 1;
   std::int64_t samples = size->width * size->height * perPixel;
   if (kind >= 4) {

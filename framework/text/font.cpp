@@ -3,12 +3,12 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "framework/color/detail/reason_text.h"
 #include "framework/text/detail/font_face.h"
 
 using framework::detail::FontFace;
@@ -19,16 +19,11 @@ namespace {
 // unchecked, so it is refused here with its own reason.
 constexpr int largestPixelSize = 65535;
 
-// One buffer for the whole run, as imageError's; a longer text is cut short.
-char lastError[4096];
+framework::detail::ReasonText<4096> lastError;
 
-void keep(const std::string& text) {
-  const std::size_t length = std::min(text.size(), sizeof lastError - 1);
-  text.copy(lastError, length);
-  lastError[length] = '\0';
-}
+void keep(const std::string& text) { lastError.keep(text); }
 
-std::string shown(const char* fileName) { return fileName != nullptr ? fileName : "(no file name)"; }
+std::string shown(const char* fileName) { return framework::detail::shownFileName(fileName); }
 
 // SDL_ttf needs no video: it starts on the first load, and stays until the process ends (a
 // font closed after TTF_Quit would reach a released FreeType library).
@@ -77,8 +72,8 @@ Font loadFont(const char* fileName, int pixelSize) {
     keep(shown(fileName) + ": not a font SDL_ttf can read");
     return Font();
   }
-  lastError[0] = '\0';
+  lastError.clear();
   return Font(std::make_unique<FontFace>(face));
 }
 
-const char* fontError() { return lastError; }
+const char* fontError() { return lastError.text(); }

@@ -7,12 +7,15 @@
 #include <string>
 
 #include "framework/color/detail/word_blend.h"
+#include "framework/display/detail/coordinates.h"
+#include "framework/display/detail/pen.h"
 #include "framework/display/detail/surface.h"
 #include "framework/text/detail/font_face.h"
 #include "framework/text/detail/utf8_repair.h"
 #include "framework/text/font.h"
 
 using framework::detail::Coverage;
+using framework::detail::Wide;
 using framework::detail::FontFace;
 using framework::detail::faceOf;
 using framework::detail::repairedUtf8;
@@ -20,8 +23,6 @@ using framework::detail::screenRow;
 using framework::detail::surfaceRow;
 
 namespace {
-
-using Wide = std::int64_t;
 
 // A text box beyond this many pixels is not rendered: SDL_ttf would allocate 4 bytes for
 // each, and no screen shows that much of one line.
@@ -65,9 +66,11 @@ std::shared_ptr<const Coverage> coverageFor(FontFace& face, const std::string& t
 
 // Blends ink over the screen by the coverage at (x, y), cut to the screen; true when a
 // pixel of nonzero coverage landed.
-bool blendCoverage(const Coverage& coverage, int x, int y, Uint32 ink) {
+bool blendCoverage(const Coverage& coverage, int x, int y, Uint32 ink, Uint32 alpha) {
   const Wide left = std::max<Wide>(0, -Wide(x)), right = std::min<Wide>(coverage.width, Wide(screenWidth) - x);
   const Wide top = std::max<Wide>(0, -Wide(y)), bottom = std::min<Wide>(coverage.height, Wide(screenHeight) - y);
+  const bool onCanvas = framework::detail::canvasIsTarget();
+  const Uint32 fixed = onCanvas ? framework::detail::canvasAlphaBits : 0u;
   bool landed = false;
   for (Wide j = top; j < bottom; ++j) {
     const unsigned char* values = coverage.values.data() + j * coverage.width;
@@ -76,8 +79,16 @@ bool blendCoverage(const Coverage& coverage, int x, int y, Uint32 ink) {
       const Uint32 c = values[i];
       if (c == 0) continue;
       Uint32& word = row[x + i];
-      // Full coverage gives the ink's colour bits, as the blend would.
-      word = c == 255 ? ink & 0xFFFFFF : framework::detail::blendWord(ink, word, c);
+      if (onCanvas && word >> 24 != 255) {
+        // A canvas word that is not opaque: the ink composited over it, alpha kept.
+        word = framework::detail::overCanvasWord((c * alpha + 127) / 255 << 24 | (ink & 0xFFFFFF), word);
+        landed = true;
+        continue;
+      }
+      // Full coverage gives the ink's colour bits, as the blend would; below
+      // the draw alpha 255 that word is blended over the old one in turn.
+      const Uint32 covered = c == 255 ? ink & 0xFFFFFF : framework::detail::blendWord(ink, word, c);
+      word = (alpha == 255 ? covered : framework::detail::blendWord(covered, word, alpha)) | fixed;
       landed = true;
     }
   }
@@ -88,9 +99,10 @@ bool blendCoverage(const Coverage& coverage, int x, int y, Uint32 ink) {
 
 bool drawFontText(const Font& font, const char* utf8, int x, int y, RgbColor color) {
   FontFace* face = faceOf(font);
-  if (face == nullptr || utf8 == nullptr || screenSurface == nullptr || *utf8 == 0) return false;
+  if (face == nullptr || utf8 == nullptr || !framework::detail::hasDrawTarget() || *utf8 == 0) return false;
   const auto coverage = coverageFor(*face, repairedUtf8(utf8), x, y);
-  return coverage != nullptr && blendCoverage(*coverage, x, y, screenPixelValue(color));
+  return coverage != nullptr && blendCoverage(*coverage, x, y, screenPixelValue(color),
+                                                static_cast<Uint32>(framework::detail::drawAlphaValue));
 }
 
 bool fontTextSize(const Font& font, const char* utf8, int* width, int* height) {

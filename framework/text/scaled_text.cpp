@@ -2,22 +2,27 @@
 #include <climits>
 #include <cstdint>
 
+#include "framework/display/detail/coordinates.h"
+#include "framework/display/detail/pen.h"
 #include "framework/display/detail/surface.h"
 #include "framework/text/glyph_table.h"
 #include "framework/text/text.h"
 
+using framework::detail::Pen;
+using framework::detail::penFill;
+using framework::detail::screenPen;
 using framework::detail::screenRow;
+using framework::detail::Wide;
 
 namespace {
 
 constexpr int cellSize = 8;
 
-// Positions run in 64 bits: a cell 8 * scale wide at any int position cannot overflow there.
-using Wide = std::int64_t;
+// Positions run in 64 bits (Wide): a cell 8 * scale wide at any int position cannot overflow there.
 
 // Draws the ink of one glyph cell of side 8 * scale at (cellX, cellY), cut to the screen;
 // true when some pixel landed on it.
-bool drawScaledGlyph(unsigned char code, Wide cellX, Wide cellY, int scale, Uint32 ink) {
+bool drawScaledGlyph(unsigned char code, Wide cellX, Wide cellY, int scale, const Pen& pen) {
   const Wide side = Wide(cellSize) * scale;
   const Wide left = std::max<Wide>(cellX, 0), right = std::min<Wide>(cellX + side, screenWidth);
   const Wide top = std::max<Wide>(cellY, 0), bottom = std::min<Wide>(cellY + side, screenHeight);
@@ -32,7 +37,7 @@ bool drawScaledGlyph(unsigned char code, Wide cellX, Wide cellY, int scale, Uint
       if (bits[k] == 0) continue;
       const Wide from = std::max<Wide>(cellX + Wide(k) * scale, left);
       const Wide to = std::min<Wide>(cellX + Wide(k + 1) * scale, right);
-      std::fill(row + from, row + to, ink);
+      penFill(pen, row + from, to - from);
       landed = true;
     }
   }
@@ -48,8 +53,8 @@ int cellPixels(Wide count, int scale) {
 }  // namespace
 
 bool printTextScaled(const char* text, int x, int y, RgbColor color, int scale) {
-  if (screenSurface == nullptr || text == nullptr || scale < 1) return false;
-  const Uint32 ink = screenPixelValue(color);
+  if (!framework::detail::hasDrawTarget() || text == nullptr || scale < 1) return false;
+  const Pen pen = screenPen(color);
   const Wide step = Wide(cellSize) * scale;
   Wide cellX = x, cellY = y;
   bool landed = false;
@@ -59,7 +64,7 @@ bool printTextScaled(const char* text, int x, int y, RgbColor color, int scale) 
       cellY += step;
     } else if (cellX < screenWidth) {
       // Past the right edge the rest of the line cannot land; its cursor stops there.
-      landed |= drawScaledGlyph(static_cast<unsigned char>(*p), cellX, cellY, scale, ink);
+      landed |= drawScaledGlyph(static_cast<unsigned char>(*p), cellX, cellY, scale, pen);
       cellX += step;
     }
   }

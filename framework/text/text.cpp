@@ -3,10 +3,8 @@
 #include <climits>
 #include <cstdint>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
+#include "framework/display/detail/pen.h"
+#include "framework/display/detail/simd.h"
 #include "framework/display/detail/surface.h"
 #include "framework/text/glyph_table.h"
 #include "framework/text/detail/text_prefix.h"
@@ -43,7 +41,7 @@ bool cellOnScreen(int x, int y) {
   return x >= 0 && y >= 0 && x <= screenWidth - cellSize && y <= screenHeight - cellSize;
 }
 
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
 // The ink where blank is all zeros, behind where it is all ones.
 __m128i inkOver(__m128i blank, __m128i ink, __m128i behind) {
   return _mm_or_si128(_mm_andnot_si128(blank, ink), _mm_and_si128(blank, behind));
@@ -80,7 +78,7 @@ void drawGlyphRow(const unsigned char* bits, Uint32* pixel, Uint32 ink, const Ui
 // that setPixel would store. With SSE2 each row is drawn as a whole, without
 // a branch per pixel: a pixel that stays unchanged is written back as it was.
 void drawGlyphOnScreen(const unsigned char (&glyph)[8][8], int x, int y, const GlyphPaint& paint) {
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   const __m128i ink = _mm_set1_epi32(static_cast<int>(paint.ink));
   const __m128i paper = _mm_set1_epi32(static_cast<int>(paint.paper));
 #else
@@ -106,7 +104,8 @@ void drawGlyphWrapped(const unsigned char (&glyph)[8][8], int x, int y, const Gl
 }
 
 void drawGlyphCell(unsigned char code, int x, int y, const GlyphPaint& paint) {
-  if (cellOnScreen(x, y)) {
+  // Translucent, every pixel goes through setPixel, which blends it.
+  if (cellOnScreen(x, y) && drawAlphaValue == 255) {
     drawGlyphOnScreen(glyphTable[code], x, y, paint);
   } else {
     drawGlyphWrapped(glyphTable[code], x, y, paint);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "framework/display/detail/coordinates.h"
 #include "framework/display/detail/surface.h"
 #include "framework/display/detail/window.h"
 #include "framework/framework.h"
@@ -256,8 +257,8 @@ TEST(OpenScaledScreenDeathTest, RefusesAWindowRowWiderThanThePitchHolds) {
               "Unable to scale the screen: 8192x10 at scale 2 is too large");
   EXPECT_EXIT(
       {
-        openInChild("dummy", 5461, 10, 3, false);  // 16383 pixels: the widest row there is
-        const bool opened = SDL_GetVideoSurface()->pitch >= 16383 * 4 && screenWidth == 5461;
+        openInChild("dummy", 5461, 10, 3, false);  // The widest row there is
+        const bool opened = SDL_GetVideoSurface()->pitch >= framework::detail::largestSurfaceSide * 4 && screenWidth == 5461;
         SDL_Quit();
         std::exit(opened ? 0 : 2);
       },

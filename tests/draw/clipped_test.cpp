@@ -64,7 +64,7 @@ int lineEnd(std::mt19937& random, int size) {
 }
 
 TEST(DrawLineClipped, MatchesTheWalkForEndPointsAnywhere) {
-  const GuardedScreen guarded;
+  const GuardedScreen guarded(screenWidth, screenHeight, 0);
   std::mt19937 random(1601);
   int drawnLines = 0;
   for (int i = 0; i < 3000; ++i) {
@@ -89,7 +89,7 @@ TEST(DrawLineClipped, MatchesTheWalkForEndPointsAnywhere) {
 TEST(DrawLineClipped, ShortLinesAcrossTheCornersMatchTheWalk) {
   // Every short line between points around the top-left and bottom-right
   // corners: where the walk enters and leaves the screen is exact to the step.
-  const GuardedScreen guarded;
+  const GuardedScreen guarded(screenWidth, screenHeight, 0);
   for (int corner = 0; corner < 2; ++corner) {
     auto place = [corner](int offset, int size) { return corner == 0 ? offset : size - 1 - offset; };
     for (int a = -3; a <= 1; ++a)
@@ -115,7 +115,7 @@ TEST(DrawLineClipped, ShortLinesAcrossTheCornersMatchTheWalk) {
 // odd and even lengths; each runs in all eight directions, wholly on the
 // screen and from a few steps off an edge, so that the screen cuts into a row.
 TEST(DrawLineClipped, RowsAndHalvesOfTheWalkMatchTheSteppedWalk) {
-  const GuardedScreen guarded;
+  const GuardedScreen guarded(screenWidth, screenHeight, 0);
   struct Slope {
     int den, add;
   };
@@ -239,7 +239,7 @@ TEST(DrawCircleClipped, DrawsTheOnScreenPointsOfTheWholeCircle) {
 }
 
 TEST(DrawCircleClipped, MatchesTheSteppedWalkOfTheWholeCircle) {
-  const GuardedScreen guarded;
+  const GuardedScreen guarded(screenWidth, screenHeight, 0);
   std::mt19937 random(1660);
   for (int i = 0; i < 120; ++i) {
     const int scales[] = {10, 300, 5000, 3000000};

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "drawing.h"
+#include "framework/display/detail/coordinates.h"
 
 namespace {
 
-using Wide = std::int64_t;
+using framework::detail::Wide;
 
 // The lit run of each row, by row; fails the test when a row has a gap.
 std::map<int, std::pair<int, int>> rowRuns(const PixelSet& pixels) {

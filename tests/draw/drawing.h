@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../reference/draw_reference.h"
+#include "../reference/guarded_screen.h"
 #include "../reference/shapes_reference.h"
 #include "../support/pixels.h"
 
@@ -38,23 +39,6 @@ ReferenceCanvas screenCanvas();
 
 // Every pixel of a canvas that holds a nonzero word.
 PixelSet canvasPixels(const ReferenceCanvas& canvas);
-
-// For its lifetime, the screen globals point at a screen of the same size in
-// the middle of a larger buffer whose border words hold a guard value, so
-// that a write just off the screen shows instead of landing unseen.
-class GuardedScreen {
- public:
-  GuardedScreen();
-  ~GuardedScreen();
-  GuardedScreen(const GuardedScreen&) = delete;
-  GuardedScreen& operator=(const GuardedScreen&) = delete;
-  bool guardsStand() const;  // True when every border word still holds the guard value
-
- private:
-  std::vector<std::uint32_t> words_;
-  SDL_Surface* surface_;
-  SDL_Surface* screen_;
-};
 
 // What a reference draws into a grid the size of the screen, as a pixel set.
 template <typename Reference>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <random>
@@ -86,6 +87,46 @@ bool eightConnected(const PixelSet& pixels) {
   return reached.size() == pixels.size();
 }
 
+// The smallest box around a non-empty pixel set: left, top, right, bottom.
+std::vector<int> boundingBox(const PixelSet& pixels) {
+  std::vector<int> box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (const auto& [x, y] : pixels) {
+    box[0] = std::min(box[0], x);
+    box[1] = std::min(box[1], y);
+    box[2] = std::max(box[2], x);
+    box[3] = std::max(box[3], y);
+  }
+  return box;
+}
+
+PixelSet gridPixels(const ReferenceGrid& grid) {
+  const auto plotted = grid.plotted();
+  return PixelSet(plotted.begin(), plotted.end());
+}
+
+TEST(Ellipse, EveryRadiiUpTo64ReachTheirFourEndsAndStayConnected) {
+  const int cx = 320, cy = 200;
+  for (int rx = 0; rx <= 64; ++rx) {
+    for (int ry = 0; ry <= 64; ++ry) {
+      const PixelSet outline = drawOnClearScreen([&] { return drawEllipse(cx, cy, rx, ry, inkColor()); }).pixels;
+      const PixelSet fill = drawOnClearScreen([&] { return fillEllipse(cx, cy, rx, ry, inkColor()); }).pixels;
+      const std::vector<int> box{cx - rx, cy - ry, cx + rx, cy + ry};
+      const PixelSet ends{{cx - rx, cy}, {cx + rx, cy}, {cx, cy - ry}, {cx, cy + ry}};
+      for (const PixelSet* pixels : {&outline, &fill}) {
+        ASSERT_EQ(boundingBox(*pixels), box) << "radii " << rx << ", " << ry;
+        for (const Pixel& end : ends) ASSERT_EQ(pixels->count(end), 1u) << "radii " << rx << ", " << ry;
+      }
+      ASSERT_TRUE(eightConnected(outline)) << "radii " << rx << ", " << ry;
+      // The references plot into a window just around the box, which is quicker than the screen.
+      ReferenceGrid walk(131, 131, cx - 65, cy - 65), walkFill(131, 131, cx - 65, cy - 65);
+      referenceDrawEllipseWalk(walk, cx, cy, rx, ry);
+      referenceFillEllipseWalk(walkFill, cx, cy, rx, ry);
+      ASSERT_EQ(outline, gridPixels(walk)) << "radii " << rx << ", " << ry;
+      ASSERT_EQ(fill, gridPixels(walkFill)) << "radii " << rx << ", " << ry;
+    }
+  }
+}
+
 TEST(Ellipse, IsSymmetricConnectedAndFillsExactlyItsOutlineAndInside) {
   std::mt19937 random(1661);
   for (int i = 0; i < 150; ++i) {
@@ -132,7 +173,7 @@ TEST(Ellipse, IsSymmetricConnectedAndFillsExactlyItsOutlineAndInside) {
 // the references; returns how many fills reached the screen.
 template <typename Radii, typename Outline, typename Fill>
 int compareSeededEllipses(int count, Radii radii, Outline referenceOutline, Fill referenceFill) {
-  const GuardedScreen guarded;
+  const GuardedScreen guarded(screenWidth, screenHeight, 0);
   std::mt19937 random(6661);
   int reachingTheScreen = 0;
   for (int i = 0; i < count; ++i) {

@@ -137,7 +137,7 @@ TEST(FillPolygon, AConvexPolygonFillsItsTriangleFanFromTheFirstPoint) {
 }
 
 TEST(FillPolygon, MatchesThePixelByPixelReference) {
-  const GuardedScreen guarded;
+  const GuardedScreen guarded(screenWidth, screenHeight, 0);
   std::mt19937 random(6116);
   for (int i = 0; i < 150; ++i) {
     Polygon p;

@@ -81,7 +81,7 @@ Triangle randomTriangle(std::mt19937& random, int i) {
 }
 
 TEST(FillTriangle, MatchesThePixelByPixelReferenceInEveryVertexOrder) {
-  const GuardedScreen guarded;
+  const GuardedScreen guarded(screenWidth, screenHeight, 0);
   std::mt19937 random(16);
   for (int i = 0; i < 120; ++i) {
     Triangle t = randomTriangle(random, i);

@@ -36,7 +36,9 @@ TEST(DecoderMemory, LoadsGiveBackEverySurface) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    ASSERT_EQ(c.load(c.file, pixels.data(), 64, 64), 1) << imageError();  // Warms up the libraries
+    // Warms up the libraries: their caches and lazily made tables fill in over the first loads
+    // (about 1 KB over 16 loads of a BMP, on either SDL), never again after.
+    for (int k = 0; k < 16; ++k) ASSERT_EQ(c.load(c.file, pixels.data(), 64, 64), 1) << imageError();
     const std::size_t before = heapInUse();
     for (int k = 0; k < 16; ++k) ASSERT_EQ(c.load(c.file, pixels.data(), 64, 64), 1);
     // A kept surface header and pixel format alone take more than 100 bytes a load.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../reference/image_reference.h"
+#include "framework/image/detail/image_paths.h"
 #include "../support/pixels.h"
 
 namespace {
@@ -163,6 +164,32 @@ TEST(DrawImagePart, MatchesTheReferenceForPartsOfASheet) {
       for (int x : {-7, 0, 300, screenWidth - 9, screenWidth - 1, INT_MAX})
         for (int y : {-9, 0, 200, screenHeight - 9, INT_MIN})
           expectAsReference(sheet, width, height, part, x, y, blend);
+}
+
+TEST(DrawImage, EveryPathMatchesTheReference) {
+  // Heights that fill 16-row bands exactly, leave 4-row bands and leave single
+  // rows, a power of two; whole images and parts at odd offsets, on every path
+  // this processor runs.
+  using framework::detail::ImagePath;
+  const ImagePath before = framework::detail::imagePath();
+  const int sizes[][2] = {{16, 16}, {37, 35}, {20, 48}, {9, 21}, {128, 128}};
+  int pathsRun = 0;
+  for (ImagePath path : {ImagePath::plain, ImagePath::sse2, ImagePath::avx2}) {
+    if (!framework::detail::setImagePath(path)) continue;
+    ++pathsRun;
+    for (const auto& size : sizes) {
+      const int width = size[0], height = size[1];
+      const std::vector<std::int32_t> image = makeImage(width, height, width * 17 + height);
+      const Part parts[] = {{0, 0, width, height}, {3, 5, width - 4, height - 6}, {1, 2, width, 19}};
+      for (ImageBlend blend : blends)
+        for (const Part& part : parts)
+          for (int x : {-width / 2, 5, screenWidth - width / 2 - 1})
+            for (int y : {-height / 2 - 1, 7, screenHeight - height + 2})
+              expectAsReference(image, width, height, part, x, y, blend);
+    }
+  }
+  ASSERT_TRUE(framework::detail::setImagePath(before));
+  EXPECT_GE(pathsRun, 1);
 }
 
 TEST(DrawImage, DrawsNothingForEmptyOrMissingImages) {

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <utility>
 
+#include "framework/display/detail/coordinates.h"
+
 namespace {
 
-using Wide = std::int64_t;
+using framework::detail::Wide;
 
 // A clipped horizontal span with 64-bit ends, as drawHorizontalLine draws it.
 bool span(ReferenceCanvas& canvas, Wide y, Wide x1, Wide x2) {

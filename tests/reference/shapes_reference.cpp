@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <utility>
 
+#include "framework/display/detail/coordinates.h"
+
 namespace {
 
-using Wide = std::int64_t;
+using framework::detail::Wide;
 using Huge = __int128;
 
 // Edge function of a -> b at p: positive inside a triangle whose vertices
@@ -189,16 +191,13 @@ namespace {
 
 // The midpoint walk, stepped literally: every quadrant point (x, y) from
 // (0, ry) to y = 0, deciding on the midpoint (x + 1, y - 1/2) while the slope
-// is below 1 and on (x + 1/2, y - 1) after, in doubled coordinates.
+// is below 1 and on (x + 1/2, y - 1) after, in doubled coordinates; then row 0
+// on to (rx, 0).
 std::vector<std::pair<Wide, Wide>> ellipseWalk(Wide rx, Wide ry) {
   using Signed = __int128;
   const Signed a = Signed{rx} * rx, b = Signed{ry} * ry;
   auto f = [&](Signed u, Signed v) { return b * u * u + a * v * v - 4 * a * b; };
   std::vector<std::pair<Wide, Wide>> points;
-  if (ry == 0) {
-    for (Wide x = 0; x <= rx; ++x) points.emplace_back(x, 0);
-    return points;
-  }
   Wide x = 0, y = ry;
   points.emplace_back(x, y);
   while (b * x < a * y) {
@@ -211,6 +210,8 @@ std::vector<std::pair<Wide, Wide>> ellipseWalk(Wide rx, Wide ry) {
     --y;
     points.emplace_back(x, y);
   }
+  // Row 0 runs out to rx, where the walk above stops short of it.
+  while (x < rx) points.emplace_back(++x, 0);
   return points;
 }
 

@@ -8,11 +8,20 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 
+#include "framework/display/detail/coordinates.h"
 #include "framework/display/display.h"
 #include "framework/display/detail/target.h"
 
 namespace framework::detail {
+
+// True when (x, y) lies on the target, for any 64-bit coordinates; one
+// unsigned comparison per axis also rejects negative ones.
+inline bool onScreen(Wide x, Wide y) {
+  return static_cast<std::uint64_t>(x) < static_cast<std::uint64_t>(screenWidth) &&
+         static_cast<std::uint64_t>(y) < static_cast<std::uint64_t>(screenHeight);
+}
 
 // The first byte of row y of any surface; y must lie on it.
 inline Uint8* surfaceRowBytes(const SDL_Surface* surface, int y) {

@@ -4,11 +4,12 @@
 #ifndef FRAMEWORK_DISPLAY_DETAIL_TRANSPOSE_H
 #define FRAMEWORK_DISPLAY_DETAIL_TRANSPOSE_H
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-
 #include <cstddef>
 #include <cstdint>
+
+#include "framework/display/detail/simd.h"
+
+#if FRAMEWORK_USE_SSE2
 
 namespace framework::detail {
 

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "framework/display/detail/pen.h"
+
 namespace framework::detail {
 
 // Where a walk starts and how it moves through the surface.
@@ -123,6 +125,23 @@ inline void walkPixels(const LineWalk& walk, Uint32 value) {
 
 }  // namespace line_walk
 
+// Calls put(word) for each word of the walk in turn, a pixel at a time.
+template <typename Put>
+void walkEachWord(const LineWalk& walk, Put put) {
+  Uint32* pixel = walk.pixel;
+  std::int64_t num = walk.num;
+  for (std::int64_t i = 0;; ++i) {
+    put(pixel);
+    if (i + 1 == walk.pixels) return;
+    num += walk.add;
+    if (walk.den > 0 && num >= walk.den) {
+      num -= walk.den;
+      pixel += walk.errorStep;
+    }
+    pixel += walk.mainStep;
+  }
+}
+
 // Writes the walk's words.
 inline void walkLine(const LineWalk& walk, Uint32 value) {
   if (walk.xMajor && walk.add == 0) {
@@ -135,6 +154,16 @@ inline void walkLine(const LineWalk& walk, Uint32 value) {
     line_walk::walkPixels(walk, value);
   }
 }
+
+// The pen over the walk's words: stored as walkLine stores them, or blended one by one.
+inline void walkLine(const LineWalk& walk, const Pen& pen) {
+  if (pen.opaque()) return walkLine(walk, pen.value);
+  walkEachWord(walk, [&pen](Uint32* word) { blendWords(pen, word, 1); });
+}
+
+// drawLineClipped's walk, cut to its on-screen steps; false when none is on
+// the screen. The screen must be ready.
+bool clippedLineWalk(int x1, int y1, int x2, int y2, LineWalk* walk);
 
 }  // namespace framework::detail
 

@@ -39,7 +39,7 @@ int addScanEdge(ScanEdge* edges, int held, int ax, int ay, int bx, int by);
 // Fills the even-odd inside of the closed figure made by the count edges,
 // using active (room for count pointers) as workspace; true when a pixel
 // was written.
-bool fillScanEdges(ScanEdge* edges, int count, ScanEdge** active, Uint32 value);
+bool fillScanEdges(ScanEdge* edges, int count, ScanEdge** active, const Pen& pen);
 
 }  // namespace framework::detail
 

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "framework/color/color.h"
+#include "framework/display/detail/coordinates.h"
 #include "framework/image/detail/image_header.h"
 
 namespace framework::detail {
 
-// The most pixels the loaders read: the largest SDL 1.2 surface, 16383 pixels each way.
-constexpr std::int64_t largestImage = 16383LL * 16383;
+// The most pixels the loaders read: the largest SDL 1.2 surface.
+constexpr std::int64_t largestImage = Wide{largestSurfaceSide} * largestSurfaceSide;
 
 // A decoder for one format: SDL_image's, or one of our own where SDL_image's gets files
 // wrong (own is then set), with the format's signature test.

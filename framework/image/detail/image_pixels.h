@@ -8,11 +8,10 @@
 
 #include <SDL.h>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
+#include "framework/color/detail/word_blend.h"
 #include "framework/display/detail/pixel_format.h"
+#include "framework/display/detail/simd.h"
 #include "framework/display/detail/target.h"
 #include "framework/image/image.h"
 
@@ -20,19 +19,12 @@ namespace framework::detail {
 
 constexpr Uint32 imageColourBits = 0xFFFFFF;
 
-// (s * a + d * (255 - a) + 127) / 255 for one channel at bit shift.
-inline Uint32 blendImageChannel(Uint32 s, Uint32 d, Uint32 a, unsigned shift) {
-  const Uint32 sc = (s >> shift) & 0xFF;
-  const Uint32 dc = (d >> shift) & 0xFF;
-  return (sc * a + dc * (255 - a) + 127) / 255 << shift;
-}
-
 // The image word's colour bits with the target's fixed bits: the way for a
 // target whose layout has red at bits 16-23.
 struct OpaqueWrite {
   Uint32 fixed;
   void put(Uint32* d, Uint32 s) const { *d = (s & imageColourBits) | fixed; }
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   void put4(Uint32* d, __m128i s) const {
     const __m128i colour = _mm_and_si128(s, _mm_set1_epi32(imageColourBits));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(colour, _mm_set1_epi32(static_cast<int>(fixed))));
@@ -47,7 +39,7 @@ struct KeyedWrite {
   void put(Uint32* d, Uint32 s) const {
     if ((s & imageColourBits) != key) *d = (s & imageColourBits) | fixed;
   }
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   void put4(Uint32* d, __m128i s) const {
     const __m128i colour = _mm_and_si128(s, _mm_set1_epi32(imageColourBits));
     const __m128i skipped = _mm_cmpeq_epi32(colour, _mm_set1_epi32(static_cast<int>(key)));
@@ -73,10 +65,9 @@ struct BlendedWrite {
     const Uint32 a = s >> 24;
     if (a == 0) return;
     const Uint32 old = *d;
-    *d = blendImageChannel(s, old, a, 16) | blendImageChannel(s, old, a, 8) | blendImageChannel(s, old, a, 0) |
-         fixed;
+    *d = blendWord(s, old, a) | fixed;
   }
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   // Two pixels' channels in 16-bit lanes: (s * a + d * (255 - a) + 127) / 255,
   // the division as (t + 1 + (t >> 8)) >> 8, exact for every t up to 65152.
   static __m128i blendHalf(__m128i s, __m128i d, __m128i a) {
@@ -120,7 +111,7 @@ struct BlendedWrite {
 // opaque neighbours take in one go.
 struct OverWrite {
   void put(Uint32* d, Uint32 s) const { *d = overCanvasWord(s, *d); }
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   void put4(Uint32* d, __m128i s) const {
     const __m128i alpha = _mm_srli_epi32(s, 24);
     const __m128i transparent = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
@@ -158,7 +149,7 @@ struct MappedWrite {
       const RgbColor below = unmapColor(format, *d);
       const Uint32 old = static_cast<Uint32>(below.r) << 16 | static_cast<Uint32>(below.g) << 8 |
                          static_cast<Uint32>(below.b);
-      colour = blendImageChannel(s, old, a, 16) | blendImageChannel(s, old, a, 8) | blendImageChannel(s, old, a, 0);
+      colour = blendWord(s, old, a);
     }
     RgbColor mapped;
     mapped.r = static_cast<std::int32_t>(colour >> 16 & 0xFFu);
@@ -166,7 +157,7 @@ struct MappedWrite {
     mapped.b = static_cast<std::int32_t>(colour & 0xFFu);
     *d = mapColor(format, mapped);
   }
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   void put4(Uint32* d, __m128i s) const {
     alignas(16) Uint32 words[4];
     _mm_store_si128(reinterpret_cast<__m128i*>(words), s);
