@@ -187,9 +187,9 @@ def main():
         rooms = [r for r in ROOMS if args.file in ROOMS[r][0]][:1]
         if not rooms:
             sys.exit(f"{args.file} belongs to no room")
-    rng = random.Random(args.seed)
     plan = []
     for room in rooms:
+        rng = random.Random(f"{args.seed}-{room}")  # A room's sample is the same in any company
         files = [args.file] if args.file else ROOMS[room][0]
         pool = []
         for path in files:
