@@ -299,6 +299,22 @@ TEST(OpenScaledScreenDeathTest, ScaleOneIsOpenScreen) {
       testing::ExitedWithCode(0), "");
 }
 
+TEST(OpenScaledScreenDeathTest, PresentUpdatesTheWholeUnscaledScreen) {
+  EXPECT_EXIT(
+      {
+        openInChild("dummy", 320, 200, 1, false);
+        updates.clear();
+        presentScreen();
+        bool whole = updates.size() == 1 && updates[0].surface == screenSurface &&
+                     updates[0].x == 0 && updates[0].y == 0;
+        // 0 x 0 is SDL's whole surface; else the rectangle must be the screen's own.
+        whole = whole && ((updates[0].w == 0 && updates[0].h == 0) ||
+                          (updates[0].w == 320 && updates[0].h == 200));
+        std::exit(whole ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 TEST(OpenScaledScreenDeathTest, ToggleFullscreenKeepsAnUnscaledScreenToo) {
   EXPECT_EXIT(
       {
