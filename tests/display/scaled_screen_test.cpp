@@ -173,6 +173,18 @@ TEST(ScalePixels, WritesBlocksOfEveryScaleClippedToTheTarget) {
                         << c.targetHeight;
     SDL_FreeSurface(target);
   }
+  // Scales below 1 copy nothing.
+  SDL_Surface* untouched = SDL_CreateRGBSurface(SDL_SWSURFACE, 14, 10, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+  ASSERT_NE(untouched, nullptr);
+  SDL_FillRect(untouched, nullptr, sentinel);
+  for (int scale : {0, -1}) {
+    scalePixels(source, untouched, scale);
+    int wrong = 0;
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 14; ++x) wrong += surfaceRow(untouched, y)[x] != sentinel;
+    EXPECT_EQ(wrong, 0) << "scale " << scale;
+  }
+  SDL_FreeSurface(untouched);
   SDL_FreeSurface(source);
 }
 
