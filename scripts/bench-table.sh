@@ -83,6 +83,8 @@ rows = [
     ("drawImage, 64x64", "drawImage", "SDL_BlitSurface, plain", "sdl_blitPlain"),
     ("drawImageKeyed, 64x64", "drawImageKeyed", "SDL_BlitSurface, SDL_SRCCOLORKEY", "sdl_blitColorKey"),
     ("drawImageBlended, 64x64", "drawImageBlended", "SDL_BlitSurface, per-pixel SDL_SRCALPHA", "sdl_blitAlpha"),
+    ("drawImageScaled, 64x64 to 128x128", "drawImageScaled", "SDL_gfx zoomSurface + SDL_BlitSurface", "gfx_zoomSurface"),
+    ("drawImageRotated, 64x64 at 30 degrees, scale 2", "drawImageRotated", "SDL_gfx rotozoomSurface + SDL_BlitSurface", "gfx_rotozoomSurface"),
     ("frame loop at 60 per second, wall time per frame", "frameLoop60/iterations:300/real_time", "sleep_until on a 60 Hz schedule", "sleepUntil60/iterations:300/real_time"),
     ("printTextScaled, 40 characters at scale 3", "printTextScaled", "SDL_FillRect per 3x3 block", "sdl_fillRectGlyphs"),
     ("drawFontText, 40 characters at 24 px, same text", "drawFontText", "TTF_RenderUTF8_Blended + SDL_BlitSurface", "ttf_renderBlit"),

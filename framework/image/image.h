@@ -5,6 +5,7 @@
 #define FRAMEWORK_IMAGE_IMAGE_H
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/color/color.h"
 
@@ -53,5 +54,28 @@ enum class ImageBlend { opaque, keyed, alpha };
 bool drawImagePart(const std::int32_t* pixels, int width, int height, int partX, int partY,
                    int partWidth, int partHeight, int x, int y, ImageBlend blend,
                    RgbColor key = RgbColor());
+
+// An image you own: pixels column-major (element (x, y) at x * height + y), 0xAARRGGBB.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::int32_t> pixels;
+  bool empty() const;  // True when there is nothing to draw (a size of 0 or below, too few pixels)
+};
+
+// Loads any file loadImagePixels reads, at its own size; an empty image on failure (see imageError).
+Image loadImage(const char* fileName);
+// Saves the image as saveImagePixels does; false and a reason for an empty image.
+bool saveImage(const Image& image, const char* fileName);
+
+// Draws the image opaque with its top-left corner at (x, y); false for an empty image.
+bool drawImage(const Image& image, int x, int y);
+// Draws the image, skipping the key's colour; false for an empty image.
+bool drawImageKeyed(const Image& image, int x, int y, RgbColor key);
+// Blends the image over the screen by its alpha; false for an empty image.
+bool drawImageBlended(const Image& image, int x, int y);
+// Draws a rectangle of the image as drawImagePart above; false for an empty image.
+bool drawImagePart(const Image& image, int partX, int partY, int partWidth, int partHeight, int x,
+                   int y, ImageBlend blend, RgbColor key = RgbColor());
 
 #endif

@@ -26,4 +26,13 @@ bool referenceDrawImagePart(ReferenceScreen& screen, const std::int32_t* pixels,
                             int height, int partX, int partY, int partWidth, int partHeight, int x,
                             int y, ImageBlend blend, RgbColor key);
 
+// The word a screen word d becomes when image word s is put on it with blend: the colour
+// bits for opaque, unless the colour is keyColour for keyed, mixed by the alpha for alpha;
+// on a canvas the colours are opaque and the alpha blend composites "over".
+void referencePutImagePixel(std::uint32_t& d, std::uint32_t s, ImageBlend blend,
+                            std::uint32_t keyColour, bool canvas = false);
+
+// The key's colour as an image word's low 24 bits.
+std::uint32_t referenceKeyColour(RgbColor key);
+
 #endif
