@@ -33,10 +33,10 @@ bool insideScreen(int x, int y);            // True when (x, y) lies on the scre
 bool saveScreenshot(const char* fileName);
 
 // setPixel and getPixel are inline: a pixel of an open screen whose format
-// has the common packing, at the draw alpha 255, is one store or load in the
-// caller's loop, the colour in registers. Every other case (a position off the
-// screen, which wraps; another format; a lower draw alpha; a canvas as the
-// target) goes out of line.
+// has the common packing, or of a canvas as the target, at the draw alpha 255,
+// is one store or load in the caller's loop, the colour in registers. Every
+// other case (a position off the target, which wraps; another format; a lower
+// draw alpha) goes out of line.
 namespace framework::detail {
 
 extern int drawAlphaValue;  // setDrawAlpha's value, 0-255; 255 at the start
@@ -44,6 +44,11 @@ extern int drawAlphaValue;  // setDrawAlpha's value, 0-255; 255 at the start
 // green 8-15, blue 0-7, no fixed bits) and is the target, at the draw alpha
 // 255; else the address of a format no surface has.
 extern const SDL_PixelFormat* directScreenFormat;
+
+// While a canvas is the target at the draw alpha 255: its row 0 and the words from one row
+// to the next; else null and 0.
+extern Uint32* directCanvasPixels;
+extern std::ptrdiff_t directCanvasRowWords;
 
 void setPixelOtherWays(int x, int y, std::int32_t red, std::int32_t green, std::int32_t blue);
 RgbColor getPixelOtherWays(int x, int y);
@@ -62,19 +67,39 @@ inline Uint32* directPixelWord(int x, int y) {
   return reinterpret_cast<Uint32*>(row) + x;
 }
 
+// The canvas word of (x, y) while a canvas is the target at the draw alpha 255 and (x, y)
+// lies on it; else null.
+inline Uint32* directCanvasWord(int x, int y) {
+  Uint32* pixels = directCanvasPixels;
+  if (pixels == nullptr || static_cast<unsigned>(x) >= static_cast<unsigned>(screenWidth) ||
+      static_cast<unsigned>(y) >= static_cast<unsigned>(screenHeight))
+    return nullptr;
+  return pixels + static_cast<std::ptrdiff_t>(y) * directCanvasRowWords + x;
+}
+
+// The word of the colour's low 8 bits per channel, red in bits 16-23.
+inline Uint32 commonPixelWord(RgbColor color) {
+  return (static_cast<Uint32>(color.r) & 0xFFu) << 16 | (static_cast<Uint32>(color.g) & 0xFFu) << 8 |
+         (static_cast<Uint32>(color.b) & 0xFFu);
+}
+
 }  // namespace framework::detail
 
 inline void setPixel(int x, int y, RgbColor color) {
-  if (!framework::detail::isDirectPixel(x, y))
-    return framework::detail::setPixelOtherWays(x, y, color.r, color.g, color.b);
-  *framework::detail::directPixelWord(x, y) = (static_cast<Uint32>(color.r) & 0xFFu) << 16 |
-                                              (static_cast<Uint32>(color.g) & 0xFFu) << 8 |
-                                              (static_cast<Uint32>(color.b) & 0xFFu);
+  if (framework::detail::isDirectPixel(x, y)) {
+    *framework::detail::directPixelWord(x, y) = framework::detail::commonPixelWord(color);
+  } else if (Uint32* word = framework::detail::directCanvasWord(x, y)) {
+    *word = 0xFF000000u | framework::detail::commonPixelWord(color);  // Canvas words are opaque
+  } else {
+    framework::detail::setPixelOtherWays(x, y, color.r, color.g, color.b);
+  }
 }
 
 inline RgbColor getPixel(int x, int y) {
-  if (!framework::detail::isDirectPixel(x, y)) return framework::detail::getPixelOtherWays(x, y);
-  const Uint32 word = *framework::detail::directPixelWord(x, y);
+  const Uint32* direct = framework::detail::isDirectPixel(x, y) ? framework::detail::directPixelWord(x, y)
+                                                                 : framework::detail::directCanvasWord(x, y);
+  if (direct == nullptr) return framework::detail::getPixelOtherWays(x, y);
+  const Uint32 word = *direct;
   RgbColor color;
   color.r = static_cast<std::int32_t>(word >> 16 & 0xFFu);
   color.g = static_cast<std::int32_t>(word >> 8 & 0xFFu);

@@ -97,6 +97,8 @@ const SDL_PixelFormat noDirectFormat{};
 }  // namespace
 
 const SDL_PixelFormat* directScreenFormat = &noDirectFormat;
+Uint32* directCanvasPixels = nullptr;
+std::ptrdiff_t directCanvasRowWords = 0;
 
 void useTargetPacking() {
   packedScreenFormat = canvasIsTarget() ? canvasPacking() : screenPacking;
@@ -107,6 +109,9 @@ void refreshDirectScreenFormat() {
   const SDL_PixelFormat* common = screenPacking.commonFormat;
   const bool direct = !canvasIsTarget() && common != nullptr && drawAlphaValue == 255;
   directScreenFormat = direct ? common : &noDirectFormat;
+  const bool directCanvas = canvasIsTarget() && drawAlphaValue == 255;
+  directCanvasPixels = directCanvas ? drawTargetRecord.pixels : nullptr;
+  directCanvasRowWords = directCanvas ? drawTargetRecord.rowWords : 0;
 }
 
 void learnScreenFormat() {
