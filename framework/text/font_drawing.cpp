@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/color/detail/word_blend.h"
 #include "framework/display/detail/coordinates.h"
@@ -32,8 +33,49 @@ bool boxReachesScreen(Wide x, Wide y, Wide width, Wide height) {
   return x < screenWidth && y < screenHeight && x + width > 0 && y + height > 0;
 }
 
-// The coverage of SDL_ttf's blended rendering: the alpha of each pixel of its surface.
+// The characters of well-formed UTF-8 of at most three bytes a character (repaired text).
+std::vector<Uint16> charactersOf(const std::string& text) {
+  std::vector<Uint16> characters;
+  for (std::size_t k = 0; k < text.size();) {
+    const unsigned char lead = static_cast<unsigned char>(text[k]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
+    unsigned value = length == 1 ? lead : length == 2 ? lead & 0x1Fu : lead & 0x0Fu;
+    for (std::size_t m = 1; m < length && k + m < text.size(); ++m)
+      value = value << 6 | (static_cast<unsigned char>(text[k + m]) & 0x3Fu);
+    characters.push_back(static_cast<Uint16>(value));
+    k += length;
+  }
+  return characters;
+}
+
+// True when SDL_ttf 2.0's blended rendering would put a glyph's left edge before its
+// surface's row: it moves the text right for the first glyph's negative left bearing only,
+// so a later glyph reaching left past the start (a combining mark over a narrow first
+// character) is written before the row, on the first row before the whole surface. Kerning,
+// which SDL_ttf adds and does not expose, is allowed an eighth of the line height a pair.
+bool reachesBeforeItsSurface(TTF_Font* face, const std::string& text) {
+  const int kerningAllowance = std::max(1, TTF_FontHeight(face) / 8);
+  Wide pen = 0, allowance = 0;
+  bool first = true;
+  for (Uint16 character : charactersOf(text)) {
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics(face, character, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+    if (first) {
+      if (minx < 0) pen -= minx;
+      first = false;
+    } else {
+      allowance += kerningAllowance;
+      if (minx < 0 && pen + minx < allowance) return true;
+    }
+    pen += advance;
+  }
+  return false;
+}
+
+// The coverage of SDL_ttf's blended rendering: the alpha of each pixel of its surface; null
+// for a text SDL_ttf would draw outside its surface.
 std::shared_ptr<const Coverage> rendered(TTF_Font* face, const std::string& text) {
+  if (reachesBeforeItsSurface(face, text)) return nullptr;
   SDL_Surface* surface = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 0});
   if (surface == nullptr) return nullptr;
   auto coverage = std::make_shared<Coverage>();

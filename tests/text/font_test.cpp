@@ -145,6 +145,23 @@ TEST(DrawFontText, ReturnsFalseWhenNothingCanLand) {
   EXPECT_EQ(drawnBy([&] { drawFontText(none, "text", 10, 10, ink); }), PixelSet());
 }
 
+// SDL_ttf 2.0 writes a later glyph that reaches left past the text's start before its
+// surface (a heap corruption there); such text draws nothing. Text whose later glyphs only
+// lean left within the line (a j after a letter) still draws as SDL_ttf draws it.
+TEST(DrawFontText, RefusesTextSdlTtfWouldDrawBeforeItsSurface) {
+  for (int size : {6, 9, 24}) {
+    SCOPED_TRACE(size);
+    const Font font = loadFont(testFontFile, size);
+    for (const char* text : {"/\u0488", "i\u0488x", "/\u0488\u0488"}) {
+      EXPECT_EQ(drawnBy([&] { EXPECT_FALSE(drawFontText(font, text, 20, 20, ink)); }), PixelSet()) << text;
+    }
+    TTF_Font* face = referenceFace(size);
+    for (const char* text : {"fj", "Tj", "Ajo", "x\u0301y"})
+      EXPECT_EQ(differenceFromReference(font, face, text, text, 20, 20), "") << text;
+    TTF_CloseFont(face);
+  }
+}
+
 TEST(FontTextSize, IsTheSizeOfSdlTtfsSurfaceAndLineHeightItsHeight) {
   const Font font = loadFont(testFontFile, 24);
   TTF_Font* face = referenceFace(24);
