@@ -32,7 +32,20 @@ ReferenceCanvas::ReferenceCanvas(int width, int height)
 
 void ReferenceCanvas::fill(std::uint32_t word) { std::fill(words_.begin(), words_.end(), word); }
 
-void ReferenceCanvas::plot(std::int64_t x, std::int64_t y) { words_[index(x, y)] = ink_; }
+void ReferenceCanvas::plot(std::int64_t x, std::int64_t y) {
+  std::uint32_t& word = words_[index(x, y)];
+  if (alpha_ >= 255) {
+    word = ink_;
+    return;
+  }
+  const std::uint32_t a = alpha_ < 0 ? 0 : static_cast<std::uint32_t>(alpha_);
+  std::uint32_t mixed = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const std::uint32_t old = word >> shift & 0xFF, ink = ink_ >> shift & 0xFF;
+    mixed |= (old * (255 - a) + ink * a + 127) / 255 << shift;
+  }
+  word = mixed;
+}
 
 void ReferenceCanvas::plotWrapped(std::int64_t x, std::int64_t y) {
   std::int64_t column = x % width_;
