@@ -9,25 +9,16 @@
 #include <random>
 #include <vector>
 
+#include "bench_image.h"
 #include "framework/framework.h"
 
 namespace {
 
-constexpr int size = 64;
+constexpr int size = benchImageSize;
 constexpr Uint32 keyWord = 0xFF00FF;
 const RgbColor key(255, 0, 255);
 
-struct Position {
-  int x, y;
-};
-
-// The image in both layouts: column-major words for the framework, an ARGB
-// surface (alpha in the top byte, as the words) for SDL.
-struct BenchImage {
-  std::vector<std::int32_t> pixels;
-  SDL_Surface* surface;
-  std::vector<Position> positions;
-};
+}  // namespace
 
 const BenchImage& benchImage() {
   static const BenchImage image = [] {
@@ -55,6 +46,8 @@ const BenchImage& benchImage() {
   }();
   return image;
 }
+
+namespace {
 
 template <typename Draw>
 void drawAll(benchmark::State& state, Draw draw) {

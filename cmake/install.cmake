@@ -14,6 +14,7 @@ set(FRAMEWORK_PUBLIC_HEADERS
   framework.h
   audio/audio.h
   camera/camera.h
+  canvas/canvas.h
   color/blending.h
   color/color.h
   color/conversion.h
@@ -25,6 +26,7 @@ set(FRAMEWORK_PUBLIC_HEADERS
   draw/shapes.h
   image/bitmap.h
   image/image.h
+  image/image_transform.h
   math/matrix3x3.h
   math/rotation.h
   math/vector3d.h

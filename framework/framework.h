@@ -6,7 +6,8 @@
 //            ellipses, flood fill, clipped lines, rectangles and circles, blended pixels
 //   color    colour records and arithmetic, RGB/HSL/HSV conversion, blending
 //   image    BMP and image loading (PNG, JPEG, GIF, ...) into pixel or colour arrays,
-//            image drawing opaque, keyed or blended
+//            image drawing opaque, keyed or blended; Image, scaled, mirrored and turned images
+//   canvas   off-screen pictures every routine draws on, drawn, saved and loaded like images
 //   text     8x8 glyph table, text and number printing, scaled and measured text, typed keys,
 //            blocking input; TrueType fonts
 //   math     three-component vectors, 3x3 matrices, rotation and angle helpers
@@ -29,6 +30,8 @@
 #include "framework/draw/shapes.h"
 #include "framework/image/bitmap.h"
 #include "framework/image/image.h"
+#include "framework/canvas/canvas.h"
+#include "framework/image/image_transform.h"
 #include "framework/text/glyph_table.h"
 #include "framework/text/text.h"
 #include "framework/text/font.h"

@@ -11,7 +11,7 @@ packages="g++ cmake make pkg-config libsdl1.2-dev libsdl-image1.2-dev \
   libsdl-ttf2.0-dev fonts-dejavu-core libpng-dev libgif-dev \
   libsdl-mixer1.2-dev libflac-dev libvorbis-dev libsamplerate0-dev"
 if [ "${1:-}" = "--tests" ]; then
-  packages="$packages googletest libgtest-dev libbenchmark-dev libsdl-gfx1.2-dev libjpeg62-turbo-dev \
+  packages="$packages googletest libgtest-dev libbenchmark-dev libsdl-gfx1.2-dev libjpeg62-turbo-dev zlib1g-dev \
     libpixman-1-dev libcairo2-dev libsdl2-dev libsdl2-gfx-dev \
     imagemagick xvfb xauth xdotool x11-utils libx11-dev clang libclang-rt-14-dev vorbis-tools flac"
 fi

@@ -1,10 +1,11 @@
-// Writes the sprite sheet of the sprites example: a 256x64 PNG with alpha of
-// two rows of eight 32x32 frames.
+// Writes the sprite sheet of the sprites example: a 256x96 PNG with alpha of
+// three rows of eight 32x32 frames.
 //
 // Row 0 is a walking creature on a magenta background, for keyed drawing:
 // every pixel is opaque and the background is exactly the key colour. Row 1
 // is a glowing spark that pulses, for blended drawing: its alpha falls off
-// smoothly from the middle, 0 at the cell's edges.
+// smoothly from the middle, 0 at the cell's edges. Row 2 holds one frame, a
+// golden star to pick up, its edges softened by alpha; it is drawn turned.
 #include <png.h>
 
 #include <cmath>
@@ -17,7 +18,7 @@ namespace {
 constexpr int cell = 32;
 constexpr int frames = 8;
 constexpr int width = cell * frames;
-constexpr int height = cell * 2;
+constexpr int height = cell * 3;
 constexpr double pi = 3.14159265358979;
 
 struct Rgba {
@@ -76,6 +77,39 @@ void drawSpark(int f) {
     }
 }
 
+// True when (x, y) lies inside the five-pointed star of outer radius 14 and inner radius 6
+// around the middle of a cell, one point straight up: the crossings of a ray to the right
+// with its ten edges.
+bool insideStar(double x, double y) {
+  double px[10], py[10];
+  for (int k = 0; k < 10; ++k) {
+    const double radius = k % 2 == 0 ? 14 : 6, angle = -pi / 2 + k * pi / 5;
+    px[k] = 16 + radius * std::cos(angle);
+    py[k] = 16 + radius * std::sin(angle);
+  }
+  bool inside = false;
+  for (int k = 0, j = 9; k < 10; j = k++)
+    if ((py[k] > y) != (py[j] > y) && x < px[j] + (y - py[j]) * (px[k] - px[j]) / (py[k] - py[j]))
+      inside = !inside;
+  return inside;
+}
+
+// The star: gold, lighter towards its upper left, its alpha the share of 4 x 4 samples
+// of each pixel that fall inside it.
+void drawStar() {
+  for (int y = 0; y < cell; ++y)
+    for (int x = 0; x < cell; ++x) {
+      int covered = 0;
+      for (int sy = 0; sy < 4; ++sy)
+        for (int sx = 0; sx < 4; ++sx) covered += insideStar(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4);
+      const double light = std::fmax(0, 1 - std::hypot(x - 11, y - 9) / 18);
+      const Rgba colour = {255, static_cast<unsigned char>(170 + 80 * light),
+                           static_cast<unsigned char>(30 + 200 * light * light),
+                           static_cast<unsigned char>(covered * 255 / 16)};
+      put(x, 2 * cell + y, colour);
+    }
+}
+
 bool writePng(const char* fileName) {
   std::FILE* file = std::fopen(fileName, "wb");
   if (file == nullptr) return false;
@@ -103,6 +137,7 @@ int main(int argc, char** argv) {
     drawCreature(f);
     drawSpark(f);
   }
+  drawStar();
   if (!writePng(fileName)) {
     std::fprintf(stderr, "Cannot write %s\n", fileName);
     return 1;

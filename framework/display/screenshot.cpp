@@ -1,31 +1,18 @@
 #include <SDL.h>
 #include <png.h>
 
-#include <cctype>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
-#include <string>
 #include <vector>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "framework/display/display.h"
 #include "framework/display/detail/surface.h"
+#include "framework/image/detail/image_saving.h"
 
 using namespace framework::detail;
 
 namespace {
-
-bool endsWithPng(const char* fileName) {
-  const std::size_t length = std::strlen(fileName);
-  if (length < 4) return false;
-  const char* suffix = fileName + length - 4;
-  return suffix[0] == '.' && std::tolower(static_cast<unsigned char>(suffix[1])) == 'p' &&
-         std::tolower(static_cast<unsigned char>(suffix[2])) == 'n' &&
-         std::tolower(static_cast<unsigned char>(suffix[3])) == 'g';
-}
 
 // libpng reports errors by a long jump back to the setjmp in writePngRows;
 // nothing with a destructor lives between the two.
@@ -65,19 +52,13 @@ bool writePng(const char* fileName) {
 }  // namespace
 
 bool saveScreenshot(const char* fileName) {
-  if (screenSurface == nullptr || fileName == nullptr) return false;
-  // Write to a private file beside the target and rename it into place, so a
-  // failed write never leaves a half-written file under the requested name.
-  std::string temporary = std::string(fileName) + ".XXXXXX";
-  const int descriptor = mkstemp(temporary.data());
-  if (descriptor < 0) return false;
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(descriptor, 0666 & ~mask);
-  close(descriptor);
-  const bool written = endsWithPng(fileName) ? writePng(temporary.c_str())
-                                             : SDL_SaveBMP(screenSurface, temporary.c_str()) == 0;
-  const bool saved = written && std::rename(temporary.c_str(), fileName) == 0;
-  if (!saved) std::remove(temporary.c_str());
-  return saved;
+  if (!hasDrawTarget() || fileName == nullptr) return false;
+  if (canvasIsTarget()) {
+    // A canvas as the screen shows it: its colours without alpha.
+    const auto rows = [](int y, std::uint32_t* row) { std::copy(screenRow(y), screenRow(y) + screenWidth, row); };
+    return saveWordRows(rows, screenWidth, screenHeight, false, fileName);
+  }
+  return writeThroughTemporary(fileName, [fileName](const char* temporary) {
+    return endsWithPng(fileName) ? writePng(temporary) : SDL_SaveBMP(screenSurface, temporary) == 0;
+  });
 }

@@ -5,6 +5,7 @@
 #define FRAMEWORK_IMAGE_IMAGE_H
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/color/color.h"
 
@@ -27,12 +28,17 @@ bool imageSize(const char* fileName, int* width, int* height);
 int loadImagePixels(const char* fileName, std::int32_t* destination, int width, int height);
 // Loads an image into width x height colours over the fallback pattern; 1 on success, 0 on failure.
 int loadImageColors(const char* fileName, RgbColor* destination, int width, int height);
-// Why the last load or size query failed, naming the file; empty after a success. The text
+// Why the last load, size query or save failed, naming the file; empty after a success. The text
 // lives in one buffer for the whole run: a pointer taken earlier reads the latest reason.
 const char* imageError();
 
-// Drawing images: each clips to the screen and returns false when nothing of the image lies on
-// it (or the size is 0 or below). Every word written holds the colour bits, top byte 0.
+// Saves width x height column-major pixels with their alpha: 8-bit RGBA PNG for a name ending in
+// .png (any case), else a 32-bit BMP; false (no file left under that name) and a reason in imageError.
+bool saveImagePixels(const std::int32_t* pixels, int width, int height, const char* fileName);
+
+// Drawing images: each clips to the draw target and returns false when nothing of the image lies
+// on it (or the size is 0 or below). Each colour is written in the screen's pixel format (on the
+// usual one the colour bits, top byte 0); on a canvas with alpha 255, blends composite "over".
 
 // Draws the image opaque with its top-left corner at (x, y).
 bool drawImage(const std::int32_t* pixels, int width, int height, int x, int y);
@@ -48,5 +54,26 @@ enum class ImageBlend { opaque, keyed, alpha };
 bool drawImagePart(const std::int32_t* pixels, int width, int height, int partX, int partY,
                    int partWidth, int partHeight, int x, int y, ImageBlend blend,
                    RgbColor key = RgbColor());
+
+// An image you own: pixels column-major (element (x, y) at x * height + y), 0xAARRGGBB.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::int32_t> pixels;
+  bool empty() const;  // True when there is nothing to draw (a size of 0 or below, too few pixels)
+};
+
+// Loads any file loadImagePixels reads, at its own size; an empty image on failure (see imageError).
+Image loadImage(const char* fileName);
+
+// Draws the image opaque with its top-left corner at (x, y); false for an empty image.
+bool drawImage(const Image& image, int x, int y);
+// Draws the image, skipping the key's colour; false for an empty image.
+bool drawImageKeyed(const Image& image, int x, int y, RgbColor key);
+// Blends the image over the screen by its alpha; false for an empty image.
+bool drawImageBlended(const Image& image, int x, int y);
+// Draws a rectangle of the image as drawImagePart above; false for an empty image.
+bool drawImagePart(const Image& image, int partX, int partY, int partWidth, int partHeight, int x,
+                   int y, ImageBlend blend, RgbColor key = RgbColor());
 
 #endif

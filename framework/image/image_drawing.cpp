@@ -10,31 +10,17 @@
 #include "framework/image/detail/image_blend_avx2.h"
 #include "framework/image/detail/image_paths.h"
 #include "framework/image/detail/image_pixels.h"
+#include "framework/image/detail/image_placement.h"
 #include "framework/image/image.h"
 
 using namespace framework::detail;
 
-namespace {
-
-// What of an image one call draws: image columns left to right - 1 and rows
-// top to bottom - 1, image pixel (left, top) landing on screen pixel
-// (screenLeft, screenTop).
-struct Placement {
-  int left, right, top, bottom;
-  int screenLeft, screenTop;
-};
-
-// Cuts the part to the image, then to the screen; false when nothing is left.
-// Image pixel (u, v) lands on (u - partX + x, v - partY + y), so a part that
-// reaches past the image keeps its pixels where the whole part would put
-// them. The sums are taken in 64 bits: none of them can overflow there.
-bool place(const std::int32_t* pixels, int width, int height, int partX, int partY, int partWidth,
-           int partHeight, int x, int y, Placement* placement) {
-  if (!hasDrawTarget() || pixels == nullptr || width <= 0 || height <= 0 ||
-      partWidth <= 0 || partHeight <= 0)
-    return false;
-  auto cut = [](Wide partStart, Wide partSize, Wide imageSize, Wide shift, Wide screenSize,
-                int* first, int* last, int* screenFirst) {
+bool framework::detail::placeImagePart(int width, int height, int partX, int partY, int partWidth, int partHeight,
+                                       int x, int y, Placement* placement) {
+  if (!hasDrawTarget() || width <= 0 || height <= 0 || partWidth <= 0 || partHeight <= 0) return false;
+  // The sums are taken in 64 bits: none of them can overflow there.
+  auto cut = [](Wide partStart, Wide partSize, Wide imageSize, Wide shift, Wide screenSize, int* first, int* last,
+                int* screenFirst) {
     Wide from = partStart > 0 ? partStart : 0;
     Wide to = partStart + partSize < imageSize ? partStart + partSize : imageSize;
     if (from < -shift) from = -shift;
@@ -45,11 +31,13 @@ bool place(const std::int32_t* pixels, int width, int height, int partX, int par
     *screenFirst = static_cast<int>(from + shift);
     return true;
   };
-  return cut(partX, partWidth, width, Wide(x) - partX, screenWidth, &placement->left,
-             &placement->right, &placement->screenLeft) &&
-         cut(partY, partHeight, height, Wide(y) - partY, screenHeight, &placement->top,
-             &placement->bottom, &placement->screenTop);
+  return cut(partX, partWidth, width, Wide(x) - partX, screenWidth, &placement->left, &placement->right,
+             &placement->screenLeft) &&
+         cut(partY, partHeight, height, Wide(y) - partY, screenHeight, &placement->top, &placement->bottom,
+             &placement->screenTop);
 }
+
+namespace {
 
 // Puts the rows of the placed pixels from firstRow on, pixel by pixel.
 template <typename Write>
@@ -134,7 +122,7 @@ void drawPlaced(const std::int32_t* pixels, int height, const Placement& p, cons
 bool drawImagePart(const std::int32_t* pixels, int width, int height, int partX, int partY,
                    int partWidth, int partHeight, int x, int y, ImageBlend blend, RgbColor key) {
   Placement placement;
-  if (!place(pixels, width, height, partX, partY, partWidth, partHeight, x, y, &placement))
+  if (pixels == nullptr || !placeImagePart(width, height, partX, partY, partWidth, partHeight, x, y, &placement))
     return false;
   withImageWrite(blend, key, [&](const auto& write) { drawPlaced(pixels, height, placement, write); });
   return true;

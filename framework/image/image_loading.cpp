@@ -109,3 +109,26 @@ int loadImagePixels(const char* fileName, std::int32_t* destination, int width, 
 int loadImageColors(const char* fileName, RgbColor* destination, int width, int height) {
   return loadFile(fileName, destination, width, height, paintFallbackColors, loadImageColorsFrom);
 }
+
+Image loadImage(const char* fileName) {
+  Image image;
+  SDL_RWops* stream = openFile(fileName);
+  if (stream == nullptr) return image;
+  {
+    const DecodedImage decoded(stream, extensionOf(fileName).c_str());
+    if (decoded.readable()) {
+      image.width = decoded.width();
+      image.height = decoded.height();
+      image.pixels.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+      for (int x = 0; x < image.width; ++x)
+        for (int y = 0; y < image.height; ++y)
+          image.pixels[static_cast<std::size_t>(x) * static_cast<std::size_t>(image.height) + static_cast<std::size_t>(y)] =
+              static_cast<std::int32_t>(decoded.pixel(x, y));
+      clearImageError();
+    } else {
+      setImageError(fileName, decoded.problem());
+    }
+  }
+  SDL_RWclose(stream);
+  return image;
+}

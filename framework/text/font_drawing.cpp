@@ -69,6 +69,8 @@ std::shared_ptr<const Coverage> coverageFor(FontFace& face, const std::string& t
 bool blendCoverage(const Coverage& coverage, int x, int y, Uint32 ink, Uint32 alpha) {
   const Wide left = std::max<Wide>(0, -Wide(x)), right = std::min<Wide>(coverage.width, Wide(screenWidth) - x);
   const Wide top = std::max<Wide>(0, -Wide(y)), bottom = std::min<Wide>(coverage.height, Wide(screenHeight) - y);
+  const bool onCanvas = framework::detail::canvasIsTarget();
+  const Uint32 fixed = onCanvas ? framework::detail::canvasAlphaBits : 0u;
   bool landed = false;
   for (Wide j = top; j < bottom; ++j) {
     const unsigned char* values = coverage.values.data() + j * coverage.width;
@@ -77,10 +79,16 @@ bool blendCoverage(const Coverage& coverage, int x, int y, Uint32 ink, Uint32 al
       const Uint32 c = values[i];
       if (c == 0) continue;
       Uint32& word = row[x + i];
+      if (onCanvas && word >> 24 != 255) {
+        // A canvas word that is not opaque: the ink composited over it, alpha kept.
+        word = framework::detail::overCanvasWord((c * alpha + 127) / 255 << 24 | (ink & 0xFFFFFF), word);
+        landed = true;
+        continue;
+      }
       // Full coverage gives the ink's colour bits, as the blend would; below
       // the draw alpha 255 that word is blended over the old one in turn.
       const Uint32 covered = c == 255 ? ink & 0xFFFFFF : framework::detail::blendWord(ink, word, c);
-      word = alpha == 255 ? covered : framework::detail::blendWord(covered, word, alpha);
+      word = (alpha == 255 ? covered : framework::detail::blendWord(covered, word, alpha)) | fixed;
       landed = true;
     }
   }
@@ -91,7 +99,7 @@ bool blendCoverage(const Coverage& coverage, int x, int y, Uint32 ink, Uint32 al
 
 bool drawFontText(const Font& font, const char* utf8, int x, int y, RgbColor color) {
   FontFace* face = faceOf(font);
-  if (face == nullptr || utf8 == nullptr || screenSurface == nullptr || *utf8 == 0) return false;
+  if (face == nullptr || utf8 == nullptr || !framework::detail::hasDrawTarget() || *utf8 == 0) return false;
   const auto coverage = coverageFor(*face, repairedUtf8(utf8), x, y);
   return coverage != nullptr && blendCoverage(*coverage, x, y, screenPixelValue(color),
                                                 static_cast<Uint32>(framework::detail::drawAlphaValue));

@@ -53,7 +53,7 @@ int cellPixels(Wide count, int scale) {
 }  // namespace
 
 bool printTextScaled(const char* text, int x, int y, RgbColor color, int scale) {
-  if (screenSurface == nullptr || text == nullptr || scale < 1) return false;
+  if (!framework::detail::hasDrawTarget() || text == nullptr || scale < 1) return false;
   const Pen pen = screenPen(color);
   const Wide step = Wide(cellSize) * scale;
   Wide cellX = x, cellY = y;

@@ -1,13 +1,17 @@
-// setPixel, getPixel and screenPixelValue against SDL_MapRGB and SDL_GetRGB
-// on surfaces of several formats: the packing learnt at openScreen, the
-// fallback for formats it does not fit, and a surface swapped in unlearnt.
+// setPixel, getPixel, screenPixelValue and the image routines against
+// SDL_MapRGB and SDL_GetRGB on surfaces of several formats: the packing learnt
+// at openScreen, the fallback for formats it does not fit, and a surface
+// swapped in unlearnt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "../support/channels.h"
 #include "framework/display/detail/pixel_format.h"
 #include "framework/display/detail/surface.h"
+#include "framework/image/image.h"
 
 using namespace framework::detail;
 
@@ -92,6 +96,96 @@ TEST(PixelFormat, GetPixelReadsSdlsChannelsForAnyWordOnEveryFormat) {
         SDL_GetRGB(word, pixels, &r, &g, &b);
         ASSERT_EQ(getPixel(x, y), RgbColor(r, g, b)) << format.name << " " << std::hex << word;
         ASSERT_EQ(getPixel(x - 640, y + 400), RgbColor(r, g, b)) << format.name;
+      }
+    });
+  }
+}
+
+// What drawImagePart leaves in a screen of words in the given format, with
+// nothing assumed of the layout: each colour goes through SDL_GetRGB and
+// SDL_MapRGB, and a blend mixes the 8-bit channels SDL reads.
+void referenceImageOnFormat(std::vector<Uint32>& words, SDL_PixelFormat* format, const std::vector<std::int32_t>& image,
+                            int width, int height, int partX, int partY, int partWidth, int partHeight, int x, int y,
+                            ImageBlend blend, RgbColor key) {
+  for (int u = std::max(partX, 0); u < std::min(partX + partWidth, width); ++u)
+    for (int v = std::max(partY, 0); v < std::min(partY + partHeight, height); ++v) {
+      const int sx = u - partX + x, sy = v - partY + y;
+      if (sx < 0 || sy < 0 || sx >= 640 || sy >= 400) continue;
+      const auto word = static_cast<Uint32>(image[static_cast<std::size_t>(u) * height + v]);
+      const auto channel = [&](unsigned shift) { return static_cast<int>(word >> shift & 0xFF); };
+      int r = channel(16), g = channel(8), b = channel(0);
+      const int alpha = channel(24);
+      Uint32& target = words[static_cast<std::size_t>(sy) * 640 + sx];
+      if (blend == ImageBlend::keyed && RgbColor(r, g, b) == RgbColor(key.r & 0xFF, key.g & 0xFF, key.b & 0xFF))
+        continue;
+      if (blend == ImageBlend::alpha) {
+        if (alpha == 0) continue;
+        Uint8 oldR = 0, oldG = 0, oldB = 0;
+        SDL_GetRGB(target, format, &oldR, &oldG, &oldB);
+        r = (r * alpha + oldR * (255 - alpha) + 127) / 255;
+        g = (g * alpha + oldG * (255 - alpha) + 127) / 255;
+        b = (b * alpha + oldB * (255 - alpha) + 127) / 255;
+      }
+      target = SDL_MapRGB(format, static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b));
+    }
+}
+
+TEST(PixelFormat, ImagesAreDrawnInEveryFormatsOwnWords) {
+  struct Draw {
+    const char* name;
+    int partX, partY, partWidth, partHeight, x, y;
+    ImageBlend blend;
+  };
+  const Draw draws[] = {
+      {"opaque", 0, 0, 29, 19, 100, 100, ImageBlend::opaque},
+      {"keyed", 0, 0, 29, 19, 101, 97, ImageBlend::keyed},
+      {"blended", 0, 0, 29, 19, 98, 103, ImageBlend::alpha},
+      {"opaque part past the corner", 3, 2, 40, 30, -5, 390, ImageBlend::opaque},
+      {"keyed part", 5, 4, 13, 9, 630, -3, ImageBlend::keyed},
+      {"blended part", -2, 1, 20, 20, 7, 5, ImageBlend::alpha},
+  };
+  const int width = 29, height = 19;
+  std::mt19937 random(11);
+  std::vector<std::int32_t> image(static_cast<std::size_t>(width) * height);
+  const Uint32 alphas[] = {0u, 255u, 1u, 128u, 254u};
+  for (std::size_t i = 0; i < image.size(); ++i) {
+    const Uint32 alpha = i % 3 == 0 ? alphas[i / 3 % 5] : static_cast<Uint32>(random()) >> 24;
+    image[i] = static_cast<std::int32_t>(alpha << 24 | (static_cast<Uint32>(random()) & 0xFFFFFFu));
+  }
+  image[40] = static_cast<std::int32_t>(0xFF102030u);
+  const RgbColor key = intToRgb(static_cast<Uint32>(image[7]));
+  for (int i = 0; i < 30; i += 4) image[static_cast<std::size_t>(i)] = image[7];  // Several keyed pixels
+  for (const Format& format : formats) {
+    onScreenOfFormat(format, [&](SDL_PixelFormat* pixels) {
+      for (const Draw& draw : draws) {
+        std::vector<Uint32> expected(640 * 400);
+        for (int y = 0; y < 400; ++y)
+          for (int x = 0; x < 640; ++x) {
+            const Uint32 noise = static_cast<Uint32>(random());
+            screenWord(x, y) = expected[static_cast<std::size_t>(y) * 640 + x] =
+                SDL_MapRGB(pixels, static_cast<Uint8>(noise), static_cast<Uint8>(noise >> 8),
+                           static_cast<Uint8>(noise >> 16));
+          }
+        EXPECT_TRUE(drawImagePart(image.data(), width, height, draw.partX, draw.partY, draw.partWidth,
+                                  draw.partHeight, draw.x, draw.y, draw.blend, key))
+            << format.name << " " << draw.name;
+        referenceImageOnFormat(expected, pixels, image, width, height, draw.partX, draw.partY, draw.partWidth,
+                               draw.partHeight, draw.x, draw.y, draw.blend, key);
+        int wrong = 0;
+        for (int y = 0; y < 400; ++y)
+          for (int x = 0; x < 640; ++x)
+            if (screenWord(x, y) != expected[static_cast<std::size_t>(y) * 640 + x] && ++wrong <= 3)
+              ADD_FAILURE() << format.name << " " << draw.name << " at " << x << "," << y << ": " << std::hex
+                            << screenWord(x, y) << " not " << expected[static_cast<std::size_t>(y) * 640 + x];
+        EXPECT_EQ(wrong, 0) << format.name << " " << draw.name;
+      }
+      // An opaque image pixel reads back as SDL reads the colour's word.
+      drawImage(image.data() + 40, 1, 1, 3, 4);
+      Uint8 r = 0, g = 0, b = 0;
+      SDL_GetRGB(SDL_MapRGB(pixels, 0x10, 0x20, 0x30), pixels, &r, &g, &b);
+      EXPECT_EQ(getPixel(3, 4), RgbColor(r, g, b)) << format.name;
+      if (format.packed) {
+        EXPECT_EQ(getPixel(3, 4), RgbColor(0x10, 0x20, 0x30)) << format.name;
       }
     });
   }

@@ -12,57 +12,9 @@
 #include "../reference/image_reference.h"
 #include "framework/image/detail/image_paths.h"
 #include "../support/pixels.h"
+#include "image_screen.h"
 
 namespace {
-
-const RgbColor key(255, 0, 255);
-constexpr std::uint32_t keyWord = 0xFF00FF;
-
-// The screen's words, row-major, into screen (kept between calls, so that
-// thousands of comparisons do not allocate a screen each).
-void readScreen(ReferenceScreen& screen) {
-  screen.width = screenWidth;
-  screen.height = screenHeight;
-  screen.words.resize(static_cast<std::size_t>(screenWidth) * screenHeight);
-  for (int y = 0; y < screenHeight; ++y)
-    std::memcpy(&screen.words[static_cast<std::size_t>(y) * screenWidth],
-                static_cast<Uint8*>(screenSurface->pixels) + y * screenSurface->pitch, screenWidth * 4);
-}
-
-// A background of distinct colours; some words carry a top byte, which a
-// pixel that is skipped or fully transparent must leave as it is.
-const ReferenceScreen& background() {
-  static const ReferenceScreen screen = [] {
-    ReferenceScreen words{screenWidth, screenHeight, {}};
-    for (int y = 0; y < screenHeight; ++y)
-      for (int x = 0; x < screenWidth; ++x) {
-        const std::uint32_t colour = static_cast<std::uint32_t>(x * 2654435761u ^ y * 40503u) & 0xFFFFFF;
-        words.words.push_back(colour | ((x + y) % 5 == 0 ? 0x5A000000u : 0));
-      }
-    return words;
-  }();
-  return screen;
-}
-
-void paintBackground() {
-  for (int y = 0; y < screenHeight; ++y)
-    std::memcpy(static_cast<Uint8*>(screenSurface->pixels) + y * screenSurface->pitch,
-                &background().words[static_cast<std::size_t>(y) * screenWidth], screenWidth * 4);
-}
-
-// Random words: the alpha 0, 255 or anything, and the key's colour in about
-// one pixel in five, under any alpha.
-std::vector<std::int32_t> makeImage(int width, int height, unsigned seed) {
-  std::mt19937 random(seed);
-  std::vector<std::int32_t> pixels(static_cast<std::size_t>(width) * height);
-  for (std::int32_t& pixel : pixels) {
-    const std::uint32_t choice = random() % 4;
-    const std::uint32_t alpha = choice == 0 ? 0 : choice == 1 ? 255 : random() & 0xFF;
-    const std::uint32_t colour = random() % 5 == 0 ? keyWord : random() & 0xFFFFFF;
-    pixel = static_cast<std::int32_t>(alpha << 24 | colour);
-  }
-  return pixels;
-}
 
 struct Part {
   int x, y, width, height;
@@ -91,13 +43,7 @@ void expectAsReference(const std::vector<std::int32_t>& image, int width, int he
     result = drawImageBlended(image.data(), width, height, x, y);
   }
   readScreen(actual);
-  PixelSet wrong;
-  if (actual.words != expected.words)
-  for (int sy = 0; sy < screenHeight; ++sy)
-    for (int sx = 0; sx < screenWidth; ++sx) {
-      const std::size_t i = static_cast<std::size_t>(sy) * screenWidth + sx;
-      if (actual.words[i] != expected.words[i]) wrong.insert({sx, sy});
-    }
+  const PixelSet wrong = wrongWords(expected, actual);
   const char* names[] = {"opaque", "keyed", "alpha"};
   const std::string where = testing::PrintToString(std::vector<int>{part.x, part.y, part.width,
                                                                     part.height, x, y});

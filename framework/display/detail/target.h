@@ -55,10 +55,6 @@ inline Uint32 overCanvasWord(Uint32 s, Uint32 d) {
   return (total + 127) / 255 << 24 | channel(16) | channel(8) | channel(0);
 }
 
-// Fills width x height pixels from (x, y), cut to the target, with value: on
-// the screen through SDL_FillRect (x and y must fit its 16-bit fields).
-void fillTargetRect(int x, int y, int width, int height, Uint32 value);
-
 // Makes the canvas of width x height words at pixels the target (null: the
 // screen again), swapping screenWidth, screenHeight and the learnt packing.
 void setTargetRecord(void* canvas, Uint32* pixels, int width, int height);

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 
+#include "framework/color/detail/word_blend.h"
 #include "framework/display/detail/pixel_format.h"
 #include "framework/display/detail/simd.h"
 #include "framework/display/detail/target.h"
@@ -17,13 +18,6 @@
 namespace framework::detail {
 
 constexpr Uint32 imageColourBits = 0xFFFFFF;
-
-// (s * a + d * (255 - a) + 127) / 255 for one channel at bit shift.
-inline Uint32 blendImageChannel(Uint32 s, Uint32 d, Uint32 a, unsigned shift) {
-  const Uint32 sc = (s >> shift) & 0xFF;
-  const Uint32 dc = (d >> shift) & 0xFF;
-  return (sc * a + dc * (255 - a) + 127) / 255 << shift;
-}
 
 // The image word's colour bits with the target's fixed bits: the way for a
 // target whose layout has red at bits 16-23.
@@ -71,8 +65,7 @@ struct BlendedWrite {
     const Uint32 a = s >> 24;
     if (a == 0) return;
     const Uint32 old = *d;
-    *d = blendImageChannel(s, old, a, 16) | blendImageChannel(s, old, a, 8) | blendImageChannel(s, old, a, 0) |
-         fixed;
+    *d = blendWord(s, old, a) | fixed;
   }
 #if FRAMEWORK_USE_SSE2
   // Two pixels' channels in 16-bit lanes: (s * a + d * (255 - a) + 127) / 255,
@@ -156,7 +149,7 @@ struct MappedWrite {
       const RgbColor below = unmapColor(format, *d);
       const Uint32 old = static_cast<Uint32>(below.r) << 16 | static_cast<Uint32>(below.g) << 8 |
                          static_cast<Uint32>(below.b);
-      colour = blendImageChannel(s, old, a, 16) | blendImageChannel(s, old, a, 8) | blendImageChannel(s, old, a, 0);
+      colour = blendWord(s, old, a);
     }
     RgbColor mapped;
     mapped.r = static_cast<std::int32_t>(colour >> 16 & 0xFFu);
