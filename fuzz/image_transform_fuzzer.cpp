@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "../tests/reference/image_transform_reference.h"
+#include "tests/reference/image_transform_reference.h"
 #include "framework/framework.h"
 #include "fuzz_support.h"
-#include "guarded_screen.h"
+#include "tests/reference/guarded_screen.h"
 
 namespace {
 
@@ -53,8 +53,8 @@ double consumeCentre(FuzzedDataProvider& input, int length) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   static GuardedScreen screen;
-  const int screenW = input.ConsumeIntegralInRange(1, GuardedScreen::maxWidth);
-  const int screenH = input.ConsumeIntegralInRange(1, GuardedScreen::maxHeight);
+  const int screenW = input.ConsumeIntegralInRange(1, fuzzScreenWidth);
+  const int screenH = input.ConsumeIntegralInRange(1, fuzzScreenHeight);
   screen.open(screenW, screenH, 0);
   // A background of distinct words, top bytes included: skipped and fully transparent
   // pixels must leave them.

@@ -244,6 +244,61 @@ TEST(BeforeOpenScreen, EveryRoutineDoesNothingOrFails) {
          return !musicPlaying();
        }},
       {"closeAudio", [] { closeAudio(); closeAudio(); return !musicPlaying(); }},
+      {"saveImagePixels",
+       [&] {
+         const std::string name = testing::TempDir() + "before_open_image.png";
+         const bool saved = saveImagePixels(buffer, 4, 4, name.c_str()) && fileExists(name);
+         std::remove(name.c_str());
+         return saved;
+       }},
+      {"loadImage", [] { return loadImage("no such file.png").empty() && imageError()[0] != '\0'; }},
+      {"drawImage of an Image and its kin",
+       [] {
+         const Image image{2, 2, {-1, -1, -1, -1}};
+         return !drawImage(image, 0, 0) && !drawImageKeyed(image, 0, 0, ink) && !drawImageBlended(image, 0, 0) &&
+                !drawImagePart(image, 0, 0, 2, 2, 0, 0, ImageBlend::alpha);
+       }},
+      {"drawImageScaled", [&] { return !drawImageScaled(buffer, 4, 4, 0, 0, 8, 8); }},
+      {"drawImageScaled of an Image", [] { return !drawImageScaled(Image{1, 1, {-1}}, 0, 0, 8, 8); }},
+      {"drawImageRotated", [&] { return !drawImageRotated(buffer, 4, 4, 2, 2, 0.5, 2); }},
+      {"drawImageRotated of an Image", [] { return !drawImageRotated(Image{1, 1, {-1}}, 2, 2, 0.5, 2); }},
+      // Canvases need no screen: everything draws on them, they draw on each other, not on the screen.
+      {"Canvas, setDrawTarget and drawTarget",
+       [] {
+         Canvas canvas(6, 4);
+         setDrawTarget(&canvas);
+         const bool drew = drawTarget() == &canvas && fillRect(0, 0, 5, 3, ink) && drawThickLine(0, 0, 5, 3, 3, ink);
+         setDrawTarget(nullptr);
+         std::int32_t pixels[24] = {};
+         return drew && drawTarget() == nullptr && canvasToImage(canvas, pixels) &&
+                (pixels[23] & 0xFFFFFF) == rgbToInt(ink);
+       }},
+      {"fillCanvas and canvasToImage",
+       [] {
+         Canvas canvas(2, 3);
+         fillCanvas(canvas, ink, 128);
+         std::int32_t pixels[6] = {};
+         return canvasToImage(canvas, pixels) && static_cast<std::uint32_t>(pixels[5]) == (128u << 24 | 0xC86432u);
+       }},
+      {"canvasFromImage and drawCanvas",
+       [&] {
+         const Canvas source = canvasFromImage(buffer, 4, 4);
+         Canvas target(4, 4);
+         setDrawTarget(&target);
+         const bool onCanvas = drawCanvas(source, 0, 0) && drawCanvasPart(source, 1, 1, 2, 2, 0, 0);
+         setDrawTarget(nullptr);
+         return !source.empty() && onCanvas && !drawCanvas(source, 0, 0) && !drawCanvasPart(source, 0, 0, 2, 2, 0, 0);
+       }},
+      {"saveCanvas and loadCanvas",
+       [] {
+         const std::string name = testing::TempDir() + "before_open_canvas.png";
+         Canvas canvas(3, 2);
+         fillCanvas(canvas, ink, 255);
+         const bool saved = saveCanvas(canvas, name.c_str());
+         const Canvas loaded = loadCanvas(name.c_str());
+         std::remove(name.c_str());
+         return saved && loaded.width() == 3 && loaded.height() == 2 && loadCanvas("no such file.png").empty();
+       }},
       // Projection: no point is visible on a screen of no pixels.
       {"Camera::project",
        [] {
