@@ -71,20 +71,8 @@ void rememberCanvas() {
     std::copy_n(canvas.row(y), screenWidth, before.begin() + static_cast<std::ptrdiff_t>(y) * screenWidth);
 }
 
-// Each word of the canvas as the word before it mixed with it by the draw alpha.
-void blendCanvas() {
-  ReferenceCanvas& canvas = screen.canvas();
-  for (int y = 0; y < screenHeight; ++y) {
-    std::uint32_t* row = canvas.row(y);
-    for (int x = 0; x < screenWidth; ++x) {
-      const std::uint32_t old = before[static_cast<std::size_t>(y) * static_cast<std::size_t>(screenWidth) + static_cast<std::size_t>(x)];
-      row[x] = GuardedScreen::word(mixColors(intToRgb(static_cast<int>(old)), intToRgb(static_cast<int>(row[x])), alpha));
-    }
-  }
-}
-
 void requireMatch(bool result, bool expected, const char* routine) {
-  if (alpha != 255 && !referenceBlends) blendCanvas();
+  if (alpha != 255 && !referenceBlends) screen.canvas().mixOver(before, alpha);
   if (result != expected) {
     std::fprintf(stderr, "%s returned %d, the reference %d\n", routine, result, expected);
     require(false, "the routine returns what the reference returns");

@@ -19,6 +19,9 @@ class ReferenceCanvas {
   void setInk(std::uint32_t ink) { ink_ = ink; }
   // Below 255, each plot mixes the ink over the word by alpha / 255 per byte, rounded.
   void setBlend(int alpha) { alpha_ = alpha; }
+  // Each word becomes under's word (a picture of the same size) with this word mixed over it
+  // by alpha as a plot mixes.
+  void mixOver(const std::vector<std::uint32_t>& under, int alpha);
   void fill(std::uint32_t word);                           // Every pixel holds word
   void plot(std::int64_t x, std::int64_t y);               // (x, y) must lie on the canvas
   void plotWrapped(std::int64_t x, std::int64_t y);        // Each coordinate wrapped around its axis
