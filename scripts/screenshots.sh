@@ -44,6 +44,9 @@ shot polygons . "" 700
 shot colors . "" 0
 shot input . "Ada Lovelace${return_key}1815.5${return_key}" 0
 shot camera . "" 1000
-shot_enlarged bounce . "" 1500 200%
+shot_enlarged bounce . "Ada${return_key}" 1500 200%
 # The sprite sheet is written next to the screenshot programs; 2 s lets the animation run.
 shot sprites "$build/shots" "" 2000
+# The title zooms in over its first second.
+shot fonts . "" 1500
+shot paint . "" 0

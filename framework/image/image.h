@@ -65,6 +65,8 @@ struct Image {
 
 // Loads any file loadImagePixels reads, at its own size; an empty image on failure (see imageError).
 Image loadImage(const char* fileName);
+// Saves the image as saveImagePixels does; false and a reason for an empty image.
+bool saveImage(const Image& image, const char* fileName);
 
 // Draws the image opaque with its top-left corner at (x, y); false for an empty image.
 bool drawImage(const Image& image, int x, int y);

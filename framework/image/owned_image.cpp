@@ -1,10 +1,19 @@
 #include <cstddef>
 
+#include "framework/image/detail/image_error.h"
 #include "framework/image/image.h"
 
 bool Image::empty() const {
   return width <= 0 || height <= 0 ||
          pixels.size() / static_cast<std::size_t>(width) < static_cast<std::size_t>(height);
+}
+
+bool saveImage(const Image& image, const char* fileName) {
+  if (image.empty()) {
+    framework::detail::setImageError(fileName, "no picture to save (an empty image)");
+    return false;
+  }
+  return saveImagePixels(image.pixels.data(), image.width, image.height, fileName);
 }
 
 bool drawImage(const Image& image, int x, int y) {

@@ -69,7 +69,8 @@ Script& script() {
   return current;
 }
 
-// Writes straight into SDL's key-state array, which is what the framework reads.
+// Writes straight into SDL's key-state array, which the blocking inputs read, and queues the
+// key's event with its character, which the frame loop reads.
 void playStep(Script& s) {
   if (s.step > 0) {
     Uint8* keys = SDL_GetKeyState(nullptr);
@@ -78,6 +79,12 @@ void playStep(Script& s) {
     const Uint8 down = press ? 1 : 0;
     keys[keyFor(c)] = down;
     if (std::isupper(static_cast<unsigned char>(c))) keys[SDLK_LSHIFT] = down;
+    SDL_Event key{};
+    key.type = press ? SDL_KEYDOWN : SDL_KEYUP;
+    key.key.state = press ? SDL_PRESSED : SDL_RELEASED;
+    key.key.keysym.sym = keyFor(c);
+    key.key.keysym.unicode = press ? static_cast<Uint16>(static_cast<unsigned char>(c)) : 0;
+    SDL_PushEvent(&key);
   }
   ++s.step;
 }

@@ -169,10 +169,12 @@ TEST(CanvasFiles, SavedFilesFollowTheirFormatAndLoadBackAsTheyWere) {
   } files[] = {{"saved.png", true}, {"saved.PnG", true}, {"saved.bmp", false}, {"saved", false}, {"saved.png.bmp", false}};
   const bool magick = imageMagickPresent();
   for (const auto& file : files) {
-    for (bool fromArray : {false, true}) {
+    for (int way = 0; way < 3; ++way) {
       std::remove(file.name);
-      ASSERT_TRUE(fromArray ? saveImagePixels(pixels.data(), width, height, file.name) : saveCanvas(canvas, file.name))
-          << file.name << ": " << imageError();
+      const bool saved = way == 0   ? saveCanvas(canvas, file.name)
+                         : way == 1 ? saveImagePixels(pixels.data(), width, height, file.name)
+                                    : saveImage(Image{width, height, pixels}, file.name);
+      ASSERT_TRUE(saved) << file.name << " way " << way << ": " << imageError();
       const Decoded decoded = file.png ? decodePng(readFile(file.name)) : decodeBmp(readFile(file.name));
       EXPECT_EQ(decoded.problem, "") << file.name;
       EXPECT_EQ(decoded.width, width) << file.name;
@@ -196,6 +198,7 @@ TEST(CanvasFiles, FailedSavesAndLoadsLeaveNoFileAndAReason) {
       {"empty canvas", [] { return saveCanvas(Canvas(), "empty.png"); }, "empty.png"},
       {"null name", [] { return saveCanvas(Canvas(4, 4), nullptr); }, nullptr},
       {"null pixels", [] { return saveImagePixels(nullptr, 2, 2, "null.bmp"); }, "null.bmp"},
+      {"empty image", [] { return saveImage(Image{2, 2, {}}, "empty_image.png"); }, "empty_image.png"},
       {"no size", [] {
          const std::int32_t one[1] = {};
          return saveImagePixels(one, 0, 1, "nosize.bmp");

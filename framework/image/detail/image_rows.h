@@ -7,9 +7,7 @@
 
 #include <cstdint>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+#include "framework/display/detail/simd.h"
 
 namespace framework::detail {
 
@@ -18,7 +16,7 @@ namespace framework::detail {
 template <typename Write>
 void putImageRow(Uint32* target, const std::int32_t* words, int count, const Write& write) {
   int i = 0;
-#ifdef __SSE2__
+#if FRAMEWORK_USE_SSE2
   for (; i + 4 <= count; i += 4)
     write.put4(target + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + i)));
 #endif
