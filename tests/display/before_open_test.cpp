@@ -251,6 +251,13 @@ TEST(BeforeOpenScreen, EveryRoutineDoesNothingOrFails) {
          std::remove(name.c_str());
          return saved;
        }},
+      {"saveImage",
+       [] {
+         const std::string name = testing::TempDir() + "before_open_image.bmp";
+         const bool saved = saveImage(Image{1, 2, {-1, 255}}, name.c_str()) && fileExists(name);
+         std::remove(name.c_str());
+         return saved && !saveImage(Image{}, name.c_str()) && !fileExists(name);
+       }},
       {"loadImage", [] { return loadImage("no such file.png").empty() && imageError()[0] != '\0'; }},
       {"drawImage of an Image and its kin",
        [] {
