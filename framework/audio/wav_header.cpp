@@ -120,6 +120,11 @@ std::string checkWavHeader(SDL_RWops* stream, bool forStreaming, WavHeader* head
       problem = "a chunk of " + std::to_string(size) + " bytes runs past the end of the file";
       break;
     }
+    // SDL's loader fails on reading a chunk of no bytes.
+    if (size == 0 && !named(chunk, "data")) {
+      problem = "an empty chunk before the samples, which SDL cannot read";
+      break;
+    }
     if (!formatSeen && !named(chunk, "LIST") && !named(chunk, "fact")) {
       if (!named(chunk, "fmt ")) {
         problem = "no format chunk at the start";
