@@ -23,7 +23,7 @@ constexpr int largestKeyValue = 511;
 // Below the 127 events SDL 1.2's queue holds.
 constexpr int mostEventsPerFrame = 100;
 
-// What the frame loop should know, kept across inputs as its state is.
+// What the frame loop should know; each input starts from rest (startAtRest).
 struct Model {
   bool keysHeld[SDLK_LAST] = {};
   int keyPresses[SDLK_LAST] = {};
@@ -70,6 +70,7 @@ InputEvent entry(InputEventType type) {
   return e;
 }
 
+// A code point as its UTF-8 bytes.
 void modelUtf8(std::uint32_t code) {
   const int length = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
   static const int leads[] = {0, 0, 0xC0, 0xE0, 0xF0};
