@@ -52,10 +52,9 @@ double consumeCentre(FuzzedDataProvider& input, int length) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
-  static GuardedScreen screen;
-  const int screenW = input.ConsumeIntegralInRange(1, fuzzScreenWidth);
-  const int screenH = input.ConsumeIntegralInRange(1, fuzzScreenHeight);
-  screen.open(screenW, screenH, 0);
+  const int screenW = input.ConsumeIntegralInRange(1, 40);
+  const int screenH = input.ConsumeIntegralInRange(1, 30);
+  GuardedScreen screen(screenW, screenH, 0);
   // A background of distinct words, top bytes included: skipped and fully transparent
   // pixels must leave them.
   const std::uint32_t seed = input.ConsumeIntegral<std::uint32_t>();
