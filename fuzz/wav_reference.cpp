@@ -27,6 +27,7 @@ void readPcm(const std::uint8_t* data, std::size_t bytes, WavReference* wav) {
 bool readWavReference(const std::uint8_t* data, std::size_t size, WavReference* wav) {
   if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0) return false;
   bool formatSeen = false;
+  if (std::memcmp(data + 4, "WAVE", 4) == 0) wav->plainLayout = false;
   for (std::size_t at = 12; size - at >= 8;) {
     const std::uint8_t* name = data + at;
     const std::size_t length = littleEndian(data + at + 4, 4);

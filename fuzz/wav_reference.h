@@ -13,8 +13,9 @@ struct WavReference {
   std::int64_t rate = 0;
   int bits = 0;
   std::vector<std::int16_t> samples;  // PCM of 8 or 16 bits as signed 16-bit, interleaved
-  // True when only LIST and fact chunks come before the format chunk and no chunk before the
-  // data chunk is empty or has a pad byte: the layout SDL's loader reads.
+  // True when only LIST and fact chunks come before the format chunk, no chunk before the
+  // data chunk is empty or has a pad byte and the RIFF size does not read "WAVE": the layout
+  // SDL's loader reads.
   bool plainLayout = true;
 };
 
