@@ -250,6 +250,40 @@ TEST(CameraMotion, OrthogonalizeKeepsOneVectorAndBothLengths) {
   EXPECT_TRUE(vectorsMatch(plain.planeV, Vector3D(0, 1, 0)));
 }
 
+TEST(CameraMotion, OrthogonalizeKeepsTheKeptVectorsPartAcrossTheDirection) {
+  struct Case {
+    Vector3D planeU, planeV, direction;
+    bool keepU;
+  };
+  // Kept vectors that lean towards the direction, which must be taken out.
+  const Case cases[] = {
+      {{2, 0.5, 0.7}, {0.3, 1, 0.4}, {0, 0, 1}, true},
+      {{2, 0.5, 0.7}, {0.3, 1, 0.4}, {0, 0, 1}, false},
+      {{1, -0.5, 0.25}, {0.5, 2, -1}, {1, 1, 3}, true},
+      {{1, -0.5, 0.25}, {0.5, 2, -1}, {1, 1, 3}, false},
+  };
+  for (const Case& c : cases) {
+    Camera camera = withVectors(c.planeU, c.planeV, c.direction);
+    if (c.keepU) {
+      camera.orthogonalizeKeepU();
+    } else {
+      camera.orthogonalizeKeepV();
+    }
+    const Vector3D kept = c.keepU ? c.planeU : c.planeV;
+    const Vector3D across = kept - c.direction * (dot(kept, c.direction) / dot(c.direction, c.direction));
+    const Vector3D expected = across * (length(kept) / length(across));
+    const Vector3D result = c.keepU ? camera.planeU : camera.planeV;
+    EXPECT_TRUE(vectorsMatch(result, expected, 1e-12)) << describe(result) << " keepU " << c.keepU;
+    EXPECT_NEAR(length(camera.planeU), length(c.planeU), 1e-12);
+    EXPECT_NEAR(length(camera.planeV), length(c.planeV), 1e-12);
+    EXPECT_NEAR(dot(camera.planeU, camera.planeV), 0.0, 1e-12);
+    EXPECT_NEAR(dot(camera.planeU, c.direction), 0.0, 1e-12);
+    EXPECT_NEAR(dot(camera.planeV, c.direction), 0.0, 1e-12);
+    EXPECT_GT(dot(cross(camera.planeU, camera.planeV), c.direction), 0.0);
+    EXPECT_TRUE(matricesCurrent(camera));
+  }
+}
+
 TEST(CameraMotion, OrthogonalizingAVectorAlongTheDirectionLeavesNaN) {
   Camera camera = withVectors({0, 0, 2}, {0, 1, 0}, {0, 0, 1});
   camera.orthogonalizeKeepU();

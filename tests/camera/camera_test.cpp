@@ -73,6 +73,8 @@ TEST(Camera, VectorSettersRegenerateTheMatricesAndPositionDoesNot) {
   EXPECT_TRUE(matricesMatch(camera.inverseMatrix, identity));
 
   camera.setDirection(Vector3D(0, 0, 2));
+  EXPECT_TRUE(matricesMatch(camera.matrix, Matrix3x3(1, 0, 0, 0, 1, 0, 0, 0, 2)));
+  EXPECT_TRUE(matricesMatch(camera.inverseMatrix, Matrix3x3(1, 0, 0, 0, 1, 0, 0, 0, 0.5)));
   camera.setPlaneV(Vector3D(0, 4, 0));
   EXPECT_TRUE(matricesMatch(camera.matrix, Matrix3x3(1, 0, 0, 0, 4, 0, 0, 0, 2)));
   EXPECT_TRUE(matricesMatch(camera.inverseMatrix, Matrix3x3(1, 0, 0, 0, 0.25, 0, 0, 0, 0.5)));

@@ -40,6 +40,8 @@ TEST(ColorRecords, EightBitRecordIsThreeAdjacentBytes) {
 
 TEST(ColorArithmetic, NeitherClampsNorMasks) {
   expectChannels(rgb(200, 0, 0) + rgb(100, 0, 0), 300, 0, 0);
+  expectChannels(rgb(1, 2, 3) + rgb(10, 20, 30), 11, 22, 33);  // Every channel of both
+  expectChannels(rgb(10, 20, 30) - rgb(1, 2, 3), 9, 18, 27);
   expectChannels(rgb(0, 0, 0) - rgb(1, 2, 3), -1, -2, -3);
   expectChannels(rgb(1, 2, 3) * 4, 4, 8, 12);
   expectChannels(4 * rgb(1, 2, 3), 4, 8, 12);

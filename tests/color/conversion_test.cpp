@@ -44,6 +44,11 @@ TEST(RgbToHsl, MatchesTableExactly) {
       {{255, 0, 0}, {0, 255, 127}},    {{0, 255, 0}, {85, 255, 127}},
       {{0, 0, 255}, {170, 255, 127}},  {{255, 0, 255}, {212, 255, 127}},
       {{255, 0, 1}, {254, 255, 127}},  {{200, 100, 50}, {14, 153, 124}},
+      // Worked through the definition: green or blue largest with the other two both
+      // non-zero, a dark colour, the upper lightness half, and each pair of tied maxima.
+      {{100, 200, 50}, {70, 153, 124}},  {{50, 100, 200}, {155, 153, 124}},
+      {{30, 60, 90}, {148, 127, 59}},    {{200, 200, 100}, {42, 120, 149}},
+      {{100, 200, 200}, {127, 120, 149}}, {{200, 100, 200}, {212, 120, 149}},
   };
   for (const ConversionCase& c : cases) {
     EXPECT_EQ(fields(rgbToHsl(rgb(c.input))), c.expected) << "rgb " << ::testing::PrintToString(c.input);
@@ -55,6 +60,11 @@ TEST(RgbToHsv, MatchesTableExactly) {
       {{255, 0, 0}, {0, 255, 254}},
       {{200, 100, 50}, {14, 191, 199}},
       {{255, 255, 255}, {0, 0, 254}},
+      {{100, 200, 50}, {70, 191, 199}},
+      {{50, 100, 200}, {155, 191, 199}},
+      {{200, 50, 100}, {240, 191, 199}},
+      {{200, 200, 100}, {42, 127, 199}},
+      {{100, 200, 200}, {127, 127, 199}},
   };
   for (const ConversionCase& c : cases) {
     EXPECT_EQ(fields(rgbToHsv(rgb(c.input))), c.expected) << "rgb " << ::testing::PrintToString(c.input);
@@ -83,6 +93,10 @@ TEST(HsvToRgb, MatchesTableExactly) {
       {{0, 255, 255}, {254, 0, 0}},     {{170, 255, 255}, {0, 4, 254}},
       {{255, 255, 255}, {254, 0, 6}},   {{128, 128, 255}, {127, 254, 254}},
       {{0, 0, 200}, {199, 199, 199}},
+      // Half saturation in each sextant, worked through the definition: p, q and t all differ.
+      {{20, 128, 200}, {199, 146, 99}},   {{60, 128, 200}, {158, 199, 99}},
+      {{100, 128, 200}, {99, 199, 133}},  {{150, 128, 200}, {99, 147, 199}},
+      {{190, 128, 200}, {144, 99, 199}},  {{230, 128, 200}, {199, 99, 160}},
   };
   for (const ConversionCase& c : cases) {
     EXPECT_EQ(fields(hsvToRgb(hsv(c.input))), c.expected) << "hsv " << ::testing::PrintToString(c.input);

@@ -70,12 +70,13 @@ TEST_F(FpsCounter, DrawsTheTextInWhiteWithoutBackgroundAtTenTen) {
   std::strcpy(fpsText, "fps: 60");
   lastFpsTicks = 0.0f;
   const PixelSet counter = drawnBy([] { fpsDrawingStep([] { return 10.0; }); });
+  // The counter's own pixels, read before the expected picture is drawn over them.
+  for (const Pixel& p : counter) ASSERT_EQ(getPixel(p.first, p.second), RgbColor(255, 255, 255));
   const PixelSet expected = drawnBy([] {
     printText("fps: 60", 10, 10, RgbColor(255, 255, 255), false, RgbColor(0, 0, 0), 0);
   });
   EXPECT_EQ(counter, expected);
   EXPECT_FALSE(counter.empty());
-  for (const Pixel& p : counter) ASSERT_EQ(getPixel(p.first, p.second), RgbColor(255, 255, 255));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -37,6 +38,38 @@ TEST(SetPixel, WrapsCoordinatesAroundTheScreen) {
     clearToBlack();
     setPixel(c.x, c.y, white);
     EXPECT_EQ(litPixels(), PixelSet({{c.expectedX, c.expectedY}})) << c.x << ", " << c.y;
+  }
+}
+
+TEST(SetPixel, WrapsOnScreensOneRowOrOneColumnWide) {
+  struct Size {
+    int width, height;
+  };
+  const Size sizes[] = {{1, 1}, {5, 1}, {1, 5}, {2, 3}};
+  SDL_Surface* const screen = screenSurface;
+  const int width = screenWidth, height = screenHeight;
+  for (const Size& size : sizes) {
+    SDL_Surface* thin = SDL_CreateRGBSurface(SDL_SWSURFACE, size.width, size.height, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    ASSERT_NE(thin, nullptr);
+    screenSurface = thin;
+    screenWidth = size.width;
+    screenHeight = size.height;
+    // Every position one past each edge too, each with its own colour.
+    for (int y = -1; y <= size.height; ++y) {
+      for (int x = -1; x <= size.width; ++x) {
+        const RgbColor c = rgb(x + 2, y + 2, 7);
+        setPixel(x, y, c);
+        const int wrappedX = (x + size.width) % size.width, wrappedY = (y + size.height) % size.height;
+        const auto* row = static_cast<const std::uint32_t*>(thin->pixels) + wrappedY * thin->pitch / 4;
+        EXPECT_EQ(row[wrappedX], static_cast<std::uint32_t>(rgbToInt(c)))
+            << size.width << " x " << size.height << " at " << x << ", " << y;
+        EXPECT_EQ(getPixel(x, y), c) << size.width << " x " << size.height << " at " << x << ", " << y;
+      }
+    }
+    screenSurface = screen;
+    screenWidth = width;
+    screenHeight = height;
+    SDL_FreeSurface(thin);
   }
 }
 
@@ -165,6 +198,26 @@ TEST(LockScreen, LocksAndUnlocksOnlyWhenSdlRequiresIt) {
   EXPECT_EQ(screenSurface->locked != 0, SDL_MUSTLOCK(screenSurface));
   unlockScreen();
   EXPECT_EQ(screenSurface->locked, 0u);
+
+  // A run-length-encoded surface must be locked: there both routines act.
+  SDL_Surface* const screen = screenSurface;
+  SDL_Surface* encoded = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+  ASSERT_NE(encoded, nullptr);
+  SDL_Surface* target = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+  ASSERT_NE(target, nullptr);
+  SDL_SetColorKey(encoded, SDL_SRCCOLORKEY | SDL_RLEACCEL, 0);
+  SDL_BlitSurface(encoded, nullptr, target, nullptr);  // The first blit encodes it
+  SDL_FreeSurface(target);
+  const bool mustLock = SDL_MUSTLOCK(encoded);  // Always on SDL 1.2 itself
+  screenSurface = encoded;
+  lockScreen();
+  const Uint32 lockedCount = encoded->locked;
+  unlockScreen();
+  const Uint32 unlockedCount = encoded->locked;
+  screenSurface = screen;
+  EXPECT_EQ(lockedCount, mustLock ? 1u : 0u);
+  EXPECT_EQ(unlockedCount, 0u);
+  SDL_FreeSurface(encoded);
 }
 
 TEST(SaveScreenshot, WritesTheScreenAsABitmapAndLeavesItUnchanged) {
@@ -195,6 +248,21 @@ TEST(SaveScreenshot, WritesTheScreenAsABitmapAndLeavesItUnchanged) {
 TEST(SaveScreenshot, FailsWithoutLeavingAFileBehind) {
   EXPECT_FALSE(saveScreenshot("no_such_folder/shot.bmp"));
   EXPECT_NE(access("no_such_folder", F_OK), 0);
+}
+
+TEST(SaveScreenshot, GivesTheFileTheModeANewFileGetsUnderTheUmask) {
+  for (const char* fileName : {"screenshot_mode.bmp", "screenshot_mode.png"}) {
+    for (mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}}) {
+      const mode_t previous = umask(mask);
+      const bool saved = saveScreenshot(fileName);
+      umask(previous);
+      ASSERT_TRUE(saved) << fileName;
+      struct stat status {};
+      ASSERT_EQ(stat(fileName, &status), 0) << fileName;
+      EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << fileName << " umask " << mask;
+      std::remove(fileName);
+    }
+  }
 }
 
 // The start-up failures print their message on standard output; the death

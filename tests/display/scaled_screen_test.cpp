@@ -151,7 +151,9 @@ TEST(ScalePixels, WritesBlocksOfEveryScaleClippedToTheTarget) {
     int scale, targetWidth, targetHeight;
   };
   const Case cases[] = {{1, 7, 5},   {2, 14, 10}, {3, 21, 15}, {4, 28, 20}, {5, 35, 25},
-                        {7, 49, 35}, {3, 20, 13}, {2, 30, 7},  {4, 3, 40}};
+                        {7, 49, 35}, {3, 20, 13}, {2, 30, 7},  {4, 3, 40},
+                        // Room for one column, one row, or one pixel of the source.
+                        {4, 5, 40},  {3, 21, 3},  {2, 2, 2},   {1, 1, 1}};
   for (const Case& c : cases) {
     SDL_Surface* target = SDL_CreateRGBSurface(SDL_SWSURFACE, c.targetWidth, c.targetHeight, 32,
                                                0xFF0000, 0xFF00, 0xFF, 0);
@@ -171,6 +173,18 @@ TEST(ScalePixels, WritesBlocksOfEveryScaleClippedToTheTarget) {
                         << c.targetHeight;
     SDL_FreeSurface(target);
   }
+  // Scales below 1 copy nothing.
+  SDL_Surface* untouched = SDL_CreateRGBSurface(SDL_SWSURFACE, 14, 10, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+  ASSERT_NE(untouched, nullptr);
+  SDL_FillRect(untouched, nullptr, sentinel);
+  for (int scale : {0, -1}) {
+    scalePixels(source, untouched, scale);
+    int wrong = 0;
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 14; ++x) wrong += surfaceRow(untouched, y)[x] != sentinel;
+    EXPECT_EQ(wrong, 0) << "scale " << scale;
+  }
+  SDL_FreeSurface(untouched);
   SDL_FreeSurface(source);
 }
 
@@ -212,7 +226,10 @@ TEST(ScaledScreen, MousePositionsAreOnTheSmallScreen) {
 TEST(ScaledScreen, ToggleFullscreenKeepsTheContentsAndTheGlobals) {
   fillPattern();
   SDL_Surface* const screen = screenSurface;
+  const Uint32 windowFlags = SDL_GetVideoSurface()->flags;
   const bool switched = toggleFullscreen();
+  // True exactly when the window went full screen.
+  EXPECT_EQ(switched, ((SDL_GetVideoSurface()->flags ^ windowFlags) & SDL_FULLSCREEN) != 0);
   EXPECT_EQ(screenSurface, screen);
   EXPECT_EQ(screenWidth, width);
   EXPECT_EQ(screenHeight, height);
@@ -294,13 +311,31 @@ TEST(OpenScaledScreenDeathTest, ScaleOneIsOpenScreen) {
       testing::ExitedWithCode(0), "");
 }
 
+TEST(OpenScaledScreenDeathTest, PresentUpdatesTheWholeUnscaledScreen) {
+  EXPECT_EXIT(
+      {
+        openInChild("dummy", 320, 200, 1, false);
+        updates.clear();
+        presentScreen();
+        bool whole = updates.size() == 1 && updates[0].surface == screenSurface &&
+                     updates[0].x == 0 && updates[0].y == 0;
+        // 0 x 0 is SDL's whole surface; else the rectangle must be the screen's own.
+        whole = whole && ((updates[0].w == 0 && updates[0].h == 0) ||
+                          (updates[0].w == 320 && updates[0].h == 200));
+        std::exit(whole ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 TEST(OpenScaledScreenDeathTest, ToggleFullscreenKeepsAnUnscaledScreenToo) {
   EXPECT_EXIT(
       {
         openInChild("dummy", 320, 200, 1, false);
         fillPattern();
+        const Uint32 windowFlags = screenSurface->flags;
         const bool switched = toggleFullscreen();
-        bool same = screenSurface == SDL_GetVideoSurface() && screenSurface->w == 320;
+        bool same = screenSurface == SDL_GetVideoSurface() && screenSurface->w == 320 &&
+                    switched == (((screenSurface->flags ^ windowFlags) & SDL_FULLSCREEN) != 0);
         for (int y = 0; y < height; ++y)
           for (int x = 0; x < width; ++x) same = same && screenWord(x, y) == patternWord(x, y);
         if (switched) same = same && toggleFullscreen();

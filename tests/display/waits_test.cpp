@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <limits>
+#include <vector>
 
 #include "framework/framework.h"
 
@@ -12,6 +13,7 @@ namespace {
 Uint32 fakeTicks = 0;
 int polls = 0;
 int delays = 0;
+std::vector<Uint32> delayLengths;  // The milliseconds asked of each sleep
 int keyDownAfterDelay = 0;  // A key press arrives during this sleep; 0 for never
 std::deque<Uint8> pendingEvents;
 
@@ -31,6 +33,7 @@ void resetClock(Uint32 ticks) {
   fakeTicks = ticks;
   polls = 0;
   delays = 0;
+  delayLengths.clear();
   keyDownAfterDelay = 0;
   pendingEvents.clear();
   SDL_GetKeyState(nullptr)[SDLK_ESCAPE] = 0;
@@ -42,6 +45,7 @@ extern "C" {
 Uint32 __wrap_SDL_GetTicks() { return fakeTicks; }
 void __wrap_SDL_Delay(Uint32 ms) {
   ++delays;
+  delayLengths.push_back(ms);
   fakeTicks += ms;
   if (delays == keyDownAfterDelay) pendingEvents.push_back(SDL_KEYDOWN);
 }
@@ -72,7 +76,7 @@ TEST(WaitUntilElapsed, TestsTheReadingOfThePreviousPass) {
   resetClock(1000);
   waitUntilElapsed(1000.0f, 20.0f);
   EXPECT_EQ(polls, 5);
-  EXPECT_EQ(delays, 5);
+  EXPECT_EQ(delayLengths, std::vector<Uint32>(5, 5));  // Five sleeps of 5 ms
 }
 
 TEST(WaitUntilElapsed, AZeroOrNaNDurationReturnsWithoutPolling) {
@@ -103,7 +107,7 @@ TEST(WaitForKeyPress, KeepsWaitingThroughMouseEventsAndKeyReleases) {
   pendingEvents = {SDL_MOUSEMOTION, SDL_KEYUP, SDL_MOUSEBUTTONDOWN};
   keyDownAfterDelay = 3;
   waitForKeyPress();
-  EXPECT_EQ(delays, 4);
+  EXPECT_EQ(delayLengths, std::vector<Uint32>(4, 5));
   EXPECT_TRUE(pendingEvents.empty());
 }
 

@@ -20,6 +20,9 @@ TEST(Vector3D, LengthDistanceAndDotAgreeInBothForms) {
   EXPECT_EQ(b.distance(a), 5.0);
   EXPECT_EQ(distance(a, b), 5.0);
   EXPECT_EQ(distance(b, a), 5.0);
+  const Vector3D c(3, 5, 9);  // Differs from a in every component: 2, 3, 6
+  EXPECT_EQ(a.distance(c), 7.0);
+  EXPECT_EQ(distance(c, a), 7.0);
 
   EXPECT_EQ(Vector3D(1, 2, 3).dot(Vector3D(4, 5, 6)), 32.0);
   EXPECT_EQ(dot(Vector3D(1, 2, 3), Vector3D(4, 5, 6)), 32.0);

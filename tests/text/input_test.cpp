@@ -126,6 +126,8 @@ TEST_F(Input, NumberEntryBuildsTheValueDigitByDigit) {
   };
   const Case cases[] = {
       {"123\n", 123.0, "123"},
+      {"105\n", 105.0, "105"},
+      {"0.09\n", 0.1 / 10.0 * 9, "0.09"},  // Zeros in both parts
       {"-42\n", -42.0, "-42"},
       {"3.14\n", 3.0 + 0.1 * 1 + 0.1 / 10.0 * 4, "3.14"},
       {".5\n", 0.5, ".5"},
@@ -141,6 +143,17 @@ TEST_F(Input, NumberEntryBuildsTheValueDigitByDigit) {
     EXPECT_TRUE(showsPromptAndEcho("Number: ", c.shown, static_cast<int>(strlen(c.shown))))
         << c.keys;
   }
+}
+
+TEST_F(Input, AnEmptyPromptEchoesAtThePositionItself) {
+  typeKeys("7\n");
+  EXPECT_EQ(inputNumber("", 16, 24, ink, false, paper), 7.0);
+  EXPECT_TRUE(showsPromptAndEcho("", "7", 1));
+  char text[8] = {};
+  typeKeys("ab\n");
+  inputText(text, 8, "", 16, 24, ink, false, paper);
+  EXPECT_STREQ(text, "ab");
+  EXPECT_TRUE(showsPromptAndEcho("", "ab", 2));
 }
 
 TEST_F(Input, BackspaceUndoesTheNumberCharacterByCharacter) {
