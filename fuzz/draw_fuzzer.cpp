@@ -2,10 +2,13 @@
 // small screen of a size taken from the input, each call judged pixel by
 // pixel against the plain references: the same result, the same words on the
 // screen, and nothing written outside it. clipLine's outputs must equal the
-// reference clipping's.
+// reference clipping's. Under a draw alpha below 255 every pixel a figure's reference draws is
+// the pixel before mixed once with the reference's word; text, which may write a pixel twice
+// as it wraps, mixes each write.
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/display/detail/word_paths.h"
 #include "framework/framework.h"
@@ -49,7 +52,28 @@ std::string consumeText(FuzzedDataProvider& input) {
   return text.substr(0, text.find('\0'));
 }
 
+int wrapped(int value, int size) { return (value % size + size) % size; }
+
+// The draw alpha of the call being judged, and the canvas before the call.
+int alpha = 255;
+std::vector<std::uint32_t> before;
+bool referenceBlends = false;  // True when the canvas mixes each plot itself (text)
+
+// Text's references plot each write mixed.
+void blendEachPlot() {
+  referenceBlends = true;
+  screen.canvas().setBlend(alpha);
+}
+
+void rememberCanvas() {
+  ReferenceCanvas& canvas = screen.canvas();
+  before.resize(static_cast<std::size_t>(screenWidth) * static_cast<std::size_t>(screenHeight));
+  for (int y = 0; y < screenHeight; ++y)
+    std::copy_n(canvas.row(y), screenWidth, before.begin() + static_cast<std::ptrdiff_t>(y) * screenWidth);
+}
+
 void requireMatch(bool result, bool expected, const char* routine) {
+  if (alpha != 255 && !referenceBlends) screen.canvas().mixOver(before, alpha);
   if (result != expected) {
     std::fprintf(stderr, "%s returned %d, the reference %d\n", routine, result, expected);
     require(false, "the routine returns what the reference returns");
@@ -65,6 +89,10 @@ void drawOne(FuzzedDataProvider& input) {
   const int span = 3 * (screenWidth > screenHeight ? screenWidth : screenHeight);
   auto coordinate = [&] { return consumeInt(input, span); };
   ReferenceCanvas& canvas = screen.canvas();
+  alpha = input.ConsumeBool() ? 255 : consumeInt(input, 300);
+  if (alpha != 255) rememberCanvas();
+  referenceBlends = false;
+  setDrawAlpha(alpha);
   switch (input.ConsumeIntegralInRange(0, 11)) {
     case 0: {
       const int y = coordinate(), x1 = coordinate(), x2 = coordinate();
@@ -140,11 +168,12 @@ void drawOne(FuzzedDataProvider& input) {
       const std::int64_t xc = disk.xc, yc = disk.yc, r = disk.r;
       require(drawn == (xc + r >= 0 && xc - r < screenWidth && yc + r >= 0 && yc - r < screenHeight),
               "drawDisk draws when its bounding box reaches the screen");
-      require(screen.matchesCanvasOrInk(ink), "a huge disk draws only its colour");
+      if (alpha == 255) require(screen.matchesCanvasOrInk(ink), "a huge disk draws only its colour");
       screen.copyToCanvas();
       break;
     }
     case 7: {
+      blendEachPlot();
       const int x = coordinate(), y = coordinate();
       const RgbColor foreground = consumeColor(input);
       const bool withBackground = input.ConsumeBool();
@@ -161,6 +190,7 @@ void drawOne(FuzzedDataProvider& input) {
       break;
     }
     case 8: {
+      blendEachPlot();
       const unsigned char code = input.ConsumeIntegral<unsigned char>();
       const int x = coordinate(), y = coordinate();
       const RgbColor foreground = consumeColor(input);
@@ -181,12 +211,14 @@ void drawOne(FuzzedDataProvider& input) {
       canvas.plotWrapped(x, y);
       requireMatch(true, true, "setPixel");
       const RgbColor read = getPixel(x, y);
-      require(GuardedScreen::word(read) == GuardedScreen::word(color) && read.r >= 0 &&
+      const std::uint32_t written = canvas.row(wrapped(y, screenHeight))[wrapped(x, screenWidth)];
+      require(GuardedScreen::word(read) == written && read.r >= 0 &&
                   read.r <= 255 && read.g >= 0 && read.g <= 255 && read.b >= 0 && read.b <= 255,
-              "getPixel reads back what setPixel wrote");
+              "getPixel reads back the pixel setPixel wrote");
       break;
     }
     case 10: {
+      blendEachPlot();
       const std::string text = consumeText(input);
       const int x = coordinate(), y = coordinate();
       const RgbColor color = consumeColor(input);
@@ -196,6 +228,7 @@ void drawOne(FuzzedDataProvider& input) {
       break;
     }
     default: {
+      blendEachPlot();
       const int value = consumeInt(input, 1000);
       const int x = coordinate(), y = coordinate();
       const RgbColor foreground = consumeColor(input);
@@ -224,6 +257,8 @@ void drawOne(FuzzedDataProvider& input) {
       break;
     }
   }
+  setDrawAlpha(255);
+  canvas.setBlend(255);
 }
 
 }  // namespace

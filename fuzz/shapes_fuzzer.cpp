@@ -1,7 +1,8 @@
 // The clipping shapes with arbitrary int arguments on a small screen of a
 // size taken from the input: each one's pixel set equals the plain reference
 // of the tests, its result says whether it drew, and nothing is written
-// outside the screen. Blending is held against its formulas.
+// outside the screen. Blending is held against its formulas; under a draw alpha
+// below 255 each pixel of the set is the background mixed with the ink once.
 #include <SDL.h>
 
 #include <algorithm>
@@ -22,18 +23,24 @@ GuardedScreen screen;
 
 const RgbColor ink(200, 120, 40);
 
-// Draws with draw() on a cleared screen and checks it against reference(),
-// plotted in the ink's word into the canvas.
+// This input's draw alpha (any int, mostly 255) and the background it mixes over.
+int alpha = 255;
+RgbColor background;
+
+// Draws with draw() under the draw alpha on a screen of the background and checks
+// it against reference(), plotted in the mixed ink's word into the canvas.
 template <typename Draw, typename Reference>
 void compare(Draw draw, Reference reference, const char* what) {
-  screen.clear(0);
+  screen.clear(GuardedScreen::word(background));
+  setDrawAlpha(alpha);
   const bool result = draw();
+  setDrawAlpha(255);
   require(screen.guardsStand(), "nothing is written outside the screen");
   ReferenceGrid grid(screenWidth, screenHeight);
   reference(grid);
   const auto expected = grid.plotted();
   ReferenceCanvas& canvas = screen.canvas();
-  canvas.setInk(GuardedScreen::word(ink));
+  canvas.setInk(GuardedScreen::word(mixColors(background, ink, alpha)));
   for (const auto& [x, y] : expected) canvas.plot(x, y);
   require(screen.matchesCanvas(), what);
   require(result == !expected.empty(), "the result says whether a pixel was drawn");
@@ -196,11 +203,14 @@ void drawOne(FuzzedDataProvider& input) {
     case 8: {
       const int x = coordinate(), y = coordinate();
       const RgbColor color = consumeColor(input);
-      const int alpha = consumeInt(input, 300);
+      const int amount = consumeInt(input, 300);
       screen.clear(screenPixelValue(RgbColor(90, 160, 230)));
-      setPixelBlended(x, y, color, alpha);
+      // Its own blend, whatever the draw alpha.
+      setDrawAlpha(input.ConsumeIntegral<int>());
+      setPixelBlended(x, y, color, amount);
+      setDrawAlpha(255);
       require(screen.guardsStand(), "nothing is written outside the screen");
-      const Uint32 expected = screenPixelValue(mixColors(RgbColor(90, 160, 230), color, alpha));
+      const Uint32 expected = screenPixelValue(mixColors(RgbColor(90, 160, 230), color, amount));
       const bool on = x >= 0 && y >= 0 && x < screenWidth && y < screenHeight;
       require(!on || screen.pixel(x, y) == expected, "setPixelBlended mixes over the pixel");
       break;
@@ -252,6 +262,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Any path the pen's fills and blends can take; one this processor lacks leaves the path as it was.
   using framework::detail::WordPath;
   framework::detail::setWordPath(input.PickValueInArray({WordPath::plain, WordPath::sse2, WordPath::avx2}));
+  alpha = input.ConsumeBool() ? 255 : consumeInt(input, 300);
+  background = RgbColor(input.ConsumeIntegral<std::uint8_t>(), input.ConsumeIntegral<std::uint8_t>(),
+                        input.ConsumeIntegral<std::uint8_t>());
   for (int calls = 0; calls < 4 && input.remaining_bytes() > 0; ++calls) drawOne(input);
   screen.close();
   return 0;

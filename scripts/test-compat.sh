@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs the whole test suite again with sdl12-compat, the SDL 1.2 API over
 # SDL2, in place of the classic SDL 1.2 library the build links against.
-#   scripts/test-compat.sh [BUILD_DIR]     (default: build)
+#   scripts/test-compat.sh [BUILD_DIR [CTEST_ARGUMENTS...]]   (default: build, every test)
 #
 # Debian's libsdl1.2-compat, with whatever apt says it needs that this machine
 # lacks, is downloaded and unpacked into BUILD_DIR/sdl12-compat, never
@@ -11,6 +11,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 build=$(cd "${1:-build}" && pwd -P)
+[ $# -eq 0 ] || shift
 compat=$build/sdl12-compat
 root=$compat/root
 
@@ -53,4 +54,4 @@ wrong=$(find "$build/tests" "$build/demo" "$build/examples" -type f -perm -u+x \
 
 echo "Running the test suite with $library"
 cd "$build"
-ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
+ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 2)" "$@"

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the project with AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-asan, runs the whole test suite there, then runs the tunnel demo
+# build-asan, runs the whole test suite there (all but the end-to-end tests a
+# second time on sdl12-compat), then runs the tunnel demo
 # headless for a few seconds, once beside its texture and once without it,
 # and ends it with SIGINT. Any sanitizer finding fails the run.
 #   scripts/test-sanitizers.sh [SECONDS]   (how long each demo run lasts, default 3)
@@ -36,6 +37,8 @@ export SDL_VIDEODRIVER=dummy
 GTEST_FILTER="-OpenScreenDeathTest.ReportsAnUnknownVideoDriver:OpenScreenDeathTest.ReportsAVideoModeThatCannotBeSet:OpenScaledScreenDeathTest.ReportsAVideoModeThatCannotBeSet"
 export GTEST_FILTER
 (cd "$build" && ctest --output-on-failure -j "$jobs" -LE e2e -E '^install_consumer$')
+# The same tests on sdl12-compat, SDL 1.2's interface over SDL2, in place of the classic library.
+scripts/test-compat.sh "$build" -LE e2e -E '^install_consumer$'
 # The end-to-end tests open real X windows. The leak that libX11 makes there
 # is only recognised with full allocation stacks, which the fast unwinder
 # cannot take through libX11; they slow every allocation, so only these tests

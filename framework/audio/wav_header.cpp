@@ -107,6 +107,10 @@ std::string checkWavHeader(SDL_RWops* stream, bool forStreaming, WavHeader* head
   if (length < 0) return "cannot be read";
   std::string problem;
   if (!looksLikeWav(stream)) problem = "not a WAV file";
+  // SDL's loader takes a file whose RIFF size reads "WAVE" for one without the RIFF header.
+  Uint8 riffSize[4] = {};
+  if (problem.empty() && readAt(stream, 4, riffSize, 4) && named(riffSize, "WAVE"))
+    problem = "a RIFF size that reads WAVE, which SDL cannot read";
   std::int64_t at = 12;
   Uint8 chunk[8] = {};
   bool formatSeen = false;
@@ -118,6 +122,16 @@ std::string checkWavHeader(SDL_RWops* stream, bool forStreaming, WavHeader* head
     const std::uint32_t size = littleEndian(chunk + 4, 4);
     if (size > length - at - 8) {
       problem = "a chunk of " + std::to_string(size) + " bytes runs past the end of the file";
+      break;
+    }
+    // SDL's loader fails on reading a chunk of no bytes, and reads on after a chunk of odd
+    // size without the pad byte that follows it.
+    if (size == 0 && !named(chunk, "data")) {
+      problem = "an empty chunk before the samples, which SDL cannot read";
+      break;
+    }
+    if (size % 2 != 0 && !named(chunk, "data")) {
+      problem = "a chunk of odd size before the samples, whose pad byte SDL does not skip";
       break;
     }
     if (!formatSeen && !named(chunk, "LIST") && !named(chunk, "fact")) {

@@ -1,6 +1,7 @@
 // updateInput and the keyboard, mouse, typed text and event list it leaves for one frame.
 #include "framework/display/frame_loop.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -42,18 +43,38 @@ InputEvent entryOf(InputEventType type) {
   return entry;
 }
 
-// SDL's 16-bit character as UTF-8; control characters are keys, not text.
-void appendCharacter(Uint16 code) {
-  if (code < 0x20 || code == 0x7F) return;
+void appendUtf8(std::uint32_t code) {
   if (code < 0x80) {
     typed += static_cast<char>(code);
   } else if (code < 0x800) {
     typed += static_cast<char>(0xC0 | (code >> 6));
     typed += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
+  } else if (code < 0x10000) {
     typed += static_cast<char>(0xE0 | (code >> 12));
     typed += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
     typed += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    typed += static_cast<char>(0xF0 | (code >> 18));
+    typed += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    typed += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    typed += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// The first half of a character past U+FFFF, kept until the next key press brings the second.
+Uint16 highSurrogate = 0;
+
+// SDL's 16-bit character as UTF-8; control characters (C0, Delete, C1) are keys, not text.
+// A character past U+FFFF comes as two halves in two key presses; a lone half is dropped.
+void appendCharacter(Uint16 code) {
+  const Uint16 high = highSurrogate;
+  highSurrogate = 0;
+  if (code >= 0xD800 && code < 0xDC00) {
+    highSurrogate = code;
+  } else if (code >= 0xDC00 && code < 0xE000) {
+    if (high != 0) appendUtf8(0x10000 + ((high - 0xD800u) << 10) + (code - 0xDC00u));
+  } else if (code >= 0x20 && (code < 0x7F || code >= 0xA0)) {
+    appendUtf8(code);
   }
 }
 

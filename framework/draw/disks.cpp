@@ -37,10 +37,11 @@ class DiskWalk {
   // Draws the spans of one step, then advances the walk by one step.
   void step(RgbColor color) {
     // pb and pd: the rows drawn at yc + y and yc - y on the previous step.
-    // Later steps with the same y are wider and must not widen those rows.
+    // Later steps with the same y are wider and must not widen those rows. At y = 0 (radius
+    // 0) both are the centre row, drawn once.
     if (firstStep_ || centreY_ + y_ != pb_)
       drawSpan(centreY_ + y_, centreX_ + x_, centreX_ - x_, color);
-    if (firstStep_ || centreY_ - y_ != pd_)
+    if ((firstStep_ || centreY_ - y_ != pd_) && y_ != 0)
       drawSpan(centreY_ - y_, centreX_ + x_, centreX_ - x_, color);
     if (x_ != y_) drawSpan(centreY_ + x_, centreX_ + y_, centreX_ - y_, color);
     if (x_ != y_ && x_ != 0) drawSpan(centreY_ - x_, centreX_ + y_, centreX_ - y_, color);

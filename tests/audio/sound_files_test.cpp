@@ -1,5 +1,6 @@
 // Sound files: FLAC and OGG Vorbis through their own decoders, hostile WAV files refused with a
 // reason before SDL sees them, and the arguments every routine refuses.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -111,6 +112,15 @@ std::vector<HostileCase> hostileCases() {
   std::vector<std::uint8_t> listLies = pcmWav(Samples(100, 5), 1, 44100);
   const std::uint8_t list[8] = {'L', 'I', 'S', 'T', 0xF0, 0xFF, 0xFF, 0x7F};
   listLies.insert(listLies.begin() + 12, list, list + 8);
+  std::vector<std::uint8_t> emptyList = pcmWav(Samples(100, 5), 1, 44100);
+  const std::uint8_t emptyChunk[8] = {'L', 'I', 'S', 'T', 0, 0, 0, 0};
+  emptyList.insert(emptyList.begin() + 12, emptyChunk, emptyChunk + 8);
+  // A LIST chunk of 3 bytes and its pad byte, as RIFF lays out a chunk of odd size.
+  std::vector<std::uint8_t> oddList = pcmWav(Samples(100, 5), 1, 44100);
+  const std::uint8_t oddChunk[12] = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
+  oddList.insert(oddList.begin() + 12, oddChunk, oddChunk + 12);
+  std::vector<std::uint8_t> riffSizeWave = pcmWav(Samples(100, 5), 1, 44100);
+  std::copy_n("WAVE", 4, riffSizeWave.begin() + 4);
   return {
       {"RateZero", withFields([](WavFields* f) { f->rate = 0; }), "rate of 0 Hz"},
       {"NoChannels", withFields([](WavFields* f) { f->channels = 0; }), "0 channels"},
@@ -120,6 +130,9 @@ std::vector<HostileCase> hostileCases() {
       {"FormatSizeLies", withFields([](WavFields* f) { f->formatSize = 0xFFFFFFF0; }), "runs past the end"},
       {"ShortFormat", withFields([](WavFields* f) { f->formatSize = 10; }), "shorter than 16"},
       {"ListSizeLies", listLies, "runs past the end"},
+      {"EmptyList", emptyList, "an empty chunk"},
+      {"OddList", oddList, "a chunk of odd size"},
+      {"RiffSizeReadsWave", riffSizeWave, "a RIFF size that reads WAVE"},
       {"CutInTheFormat", truncated, "runs past the end"},
       {"CutBeforeTheFormat", std::vector<std::uint8_t>(whole.begin(), whole.begin() + 16), "ends before its format chunk"},
       {"NoDataChunk", std::vector<std::uint8_t>(whole.begin(), whole.begin() + 36), "ends before its data chunk"},

@@ -1,6 +1,7 @@
 // Every routine called before openScreen, in a program that never opens it:
 // each one does nothing or returns its failure value (false, 0, black), none
-// crashes, and the input routines return at once. An alarm ends the test if
+// crashes, and the input routines return at once. Fonts, measures and the
+// fallback pattern work without a screen; audio fails until openAudio. An alarm ends the test if
 // one of them hangs.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "../support/fonts.h"
 #include "demo/fps_counter.h"
 #include "demo/tunnel.h"
 #include "framework/framework.h"
@@ -82,6 +84,16 @@ TEST(BeforeOpenScreen, EveryRoutineDoesNothingOrFails) {
       {"closeRequested", [] { return !closeRequested(); }},
       {"waitForFrame", [] { waitForFrame(1000); waitForFrame(1000); return true; }},
       {"frameSeconds", [] { return frameSeconds() >= 0.0; }},
+      {"secondsNow", [] { return secondsNow() >= 0.0; }},
+      {"typedText", [] { return typedText()[0] == '\0'; }},
+      {"inputEvents", [] { return inputEvents().empty(); }},
+      {"showCursor", [] { showCursor(false); showCursor(true); return true; }},
+      {"gamepadCount", [] { return gamepadCount() == 0; }},
+      {"gamepadButtonDown", [] { return !gamepadButtonDown(0, 0); }},
+      {"gamepadButtonPressed", [] { return !gamepadButtonPressed(0, 0); }},
+      {"gamepadButtonReleased", [] { return !gamepadButtonReleased(0, 0); }},
+      {"gamepadAxis", [] { return gamepadAxis(0, 0) == 0.0; }},
+      {"gamepadHat", [] { return gamepadHat(0) == 0; }},
       // Drawing
       {"drawHorizontalLine", [] { return !drawHorizontalLine(0, 0, 5, ink); }},
       {"drawVerticalLine", [] { return !drawVerticalLine(0, 0, 5, ink); }},
@@ -117,6 +129,19 @@ TEST(BeforeOpenScreen, EveryRoutineDoesNothingOrFails) {
       {"fillRectClipped", [] { return !fillRectClipped(-5, -5, 5, 5, ink); }},
       {"drawCircleClipped", [] { return !drawCircleClipped(0, 0, 5, ink); }},
       {"setPixelBlended", [] { setPixelBlended(0, 0, ink, 128); return black(getPixel(0, 0)); }},
+      {"drawRect", [] { return !drawRect(0, 0, 9, 9, ink); }},
+      {"drawThickLine", [] { return !drawThickLine(0, 0, 9, 9, 5, ink); }},
+      {"fillRoundedRect", [] { return !fillRoundedRect(0, 0, 9, 9, 3, ink); }},
+      {"drawRoundedRect", [] { return !drawRoundedRect(0, 0, 9, 9, 3, ink); }},
+      {"drawEllipseRing", [] { return !drawEllipseRing(5, 5, 4, 3, 2, ink); }},
+      // The draw alpha is a setting: it holds without a screen, and nothing draws under it.
+      {"setDrawAlpha and drawAlpha",
+       [] {
+         setDrawAlpha(100);
+         const bool kept = drawAlpha() == 100 && !drawThickLine(0, 0, 9, 9, 5, ink) && !fillRect(0, 0, 1, 1, ink);
+         setDrawAlpha(255);
+         return kept && drawAlpha() == 255;
+       }},
       // Text
       {"drawGlyph", [] { drawGlyph('A', 0, 0, ink, true, ink); return true; }},
       {"printChar", [] { return printChar('A', 0, 0, ink, true, ink) == 1; }},
@@ -125,6 +150,21 @@ TEST(BeforeOpenScreen, EveryRoutineDoesNothingOrFails) {
       {"printInt", [] { return printInt(-42, 0, 0, ink, true, ink, true, 8) == 0; }},
       {"printUnsigned", [] { return printUnsigned(42, 0, 0, ink, false, ink, true, 8) == 0; }},
       {"printReal", [] { return printReal(3.25, 2, 0, 0, ink, true, ink, false, 8) == 0; }},
+      {"printTextScaled", [] { return !printTextScaled("text", 0, 0, ink, 3); }},
+      // Measuring needs no screen.
+      {"textWidth", [] { return textWidth("ab\nc", 2) == 32; }},
+      {"textHeight", [] { return textHeight("ab\nc", 2) == 32; }},
+      // Fonts load and measure without a screen; nothing draws.
+      {"loadFont and fontError",
+       [] { return loadFont("no such font.ttf", 12).empty() && fontError()[0] != '\0'; }},
+      {"drawFontText", [] { return !drawFontText(loadFont(testFontFile, 12), "text", 0, 0, ink); }},
+      {"fontTextSize",
+       [] {
+         int width = 0, height = 0;
+         return fontTextSize(loadFont(testFontFile, 12), "text", &width, &height) && width > 0 && height > 0;
+       }},
+      {"fontLineHeight", [] { return fontLineHeight(loadFont(testFontFile, 12)) > 0; }},
+      {"font.empty", [] { return Font().empty() && !loadFont(testFontFile, 12).empty(); }},
       {"readTypedChar", [] { return readTypedChar() == 0; }},
       {"readTypedDigit", [] { return readTypedDigit() == -1; }},
       {"inputCharacter", [] { return inputCharacter("?", 0, 0, ink, true, ink) == 0; }},
@@ -170,6 +210,102 @@ TEST(BeforeOpenScreen, EveryRoutineDoesNothingOrFails) {
       {"drawImageBlended", [&] { return !drawImageBlended(buffer, 4, 4, 0, 0); }},
       {"drawImagePart",
        [&] { return !drawImagePart(buffer, 4, 4, 0, 0, 4, 4, 0, 0, ImageBlend::alpha, ink); }},
+      {"paintFallbackPixels",
+       [] {
+         std::int32_t area[16] = {};
+         paintFallbackPixels(area, 16, 1);
+         return area[9] == 255;
+       }},
+      {"paintFallbackColors",
+       [] {
+         RgbColor area[16];
+         paintFallbackColors(area, 16, 1);
+         return area[9] == RgbColor(255, 0, 255);
+       }},
+      // Audio is its own: every routine fails or does nothing before openAudio.
+      {"loadSound and audioError", [] { return loadSound("no such sound.wav") == 0 && audioError()[0] != '\0'; }},
+      {"makeSound",
+       [] {
+         const std::int16_t samples[2] = {100, -100};
+         return makeSound(samples, 2, 1, 44100) == 0;
+       }},
+      {"makeTone", [] { return makeTone(Waveform::sine, 440, 440, 0.1, 1) == 0; }},
+      {"playSound", [] { return playSound(1) == -1 && !soundPlaying(0); }},
+      {"soundPlaying", [] { return !soundPlaying(0); }},
+      {"freeSound, stopSound and stopAllSounds", [] { freeSound(1); stopSound(0); stopAllSounds(); return true; }},
+      {"playMusic", [] { return !playMusic("no such music.ogg") && !musicPlaying(); }},
+      {"musicPlaying", [] { return !musicPlaying(); }},
+      {"stopMusic, pauseMusic, resumeMusic and setMusicVolume",
+       [] {
+         stopMusic();
+         pauseMusic();
+         resumeMusic();
+         setMusicVolume(0.5);
+         return !musicPlaying();
+       }},
+      {"closeAudio", [] { closeAudio(); closeAudio(); return !musicPlaying(); }},
+      {"saveImagePixels",
+       [&] {
+         const std::string name = testing::TempDir() + "before_open_image.png";
+         const bool saved = saveImagePixels(buffer, 4, 4, name.c_str()) && fileExists(name);
+         std::remove(name.c_str());
+         return saved;
+       }},
+      {"saveImage",
+       [] {
+         const std::string name = testing::TempDir() + "before_open_image.bmp";
+         const bool saved = saveImage(Image{1, 2, {-1, 255}}, name.c_str()) && fileExists(name);
+         std::remove(name.c_str());
+         return saved && !saveImage(Image{}, name.c_str()) && !fileExists(name);
+       }},
+      {"loadImage", [] { return loadImage("no such file.png").empty() && imageError()[0] != '\0'; }},
+      {"drawImage of an Image and its kin",
+       [] {
+         const Image image{2, 2, {-1, -1, -1, -1}};
+         return !drawImage(image, 0, 0) && !drawImageKeyed(image, 0, 0, ink) && !drawImageBlended(image, 0, 0) &&
+                !drawImagePart(image, 0, 0, 2, 2, 0, 0, ImageBlend::alpha);
+       }},
+      {"drawImageScaled", [&] { return !drawImageScaled(buffer, 4, 4, 0, 0, 8, 8); }},
+      {"drawImageScaled of an Image", [] { return !drawImageScaled(Image{1, 1, {-1}}, 0, 0, 8, 8); }},
+      {"drawImageRotated", [&] { return !drawImageRotated(buffer, 4, 4, 2, 2, 0.5, 2); }},
+      {"drawImageRotated of an Image", [] { return !drawImageRotated(Image{1, 1, {-1}}, 2, 2, 0.5, 2); }},
+      // Canvases need no screen: everything draws on them, they draw on each other, not on the screen.
+      {"Canvas, setDrawTarget and drawTarget",
+       [] {
+         Canvas canvas(6, 4);
+         setDrawTarget(&canvas);
+         const bool drew = drawTarget() == &canvas && fillRect(0, 0, 5, 3, ink) && drawThickLine(0, 0, 5, 3, 3, ink);
+         setDrawTarget(nullptr);
+         std::int32_t pixels[24] = {};
+         return drew && drawTarget() == nullptr && canvasToImage(canvas, pixels) &&
+                (pixels[23] & 0xFFFFFF) == rgbToInt(ink);
+       }},
+      {"fillCanvas and canvasToImage",
+       [] {
+         Canvas canvas(2, 3);
+         fillCanvas(canvas, ink, 128);
+         std::int32_t pixels[6] = {};
+         return canvasToImage(canvas, pixels) && static_cast<std::uint32_t>(pixels[5]) == (128u << 24 | 0xC86432u);
+       }},
+      {"canvasFromImage and drawCanvas",
+       [&] {
+         const Canvas source = canvasFromImage(buffer, 4, 4);
+         Canvas target(4, 4);
+         setDrawTarget(&target);
+         const bool onCanvas = drawCanvas(source, 0, 0) && drawCanvasPart(source, 1, 1, 2, 2, 0, 0);
+         setDrawTarget(nullptr);
+         return !source.empty() && onCanvas && !drawCanvas(source, 0, 0) && !drawCanvasPart(source, 0, 0, 2, 2, 0, 0);
+       }},
+      {"saveCanvas and loadCanvas",
+       [] {
+         const std::string name = testing::TempDir() + "before_open_canvas.png";
+         Canvas canvas(3, 2);
+         fillCanvas(canvas, ink, 255);
+         const bool saved = saveCanvas(canvas, name.c_str());
+         const Canvas loaded = loadCanvas(name.c_str());
+         std::remove(name.c_str());
+         return saved && loaded.width() == 3 && loaded.height() == 2 && loadCanvas("no such file.png").empty();
+       }},
       // Projection: no point is visible on a screen of no pixels.
       {"Camera::project",
        [] {

@@ -197,15 +197,21 @@ TEST_F(FrameEvents, TypedTextHoldsEveryCharacterAsUtf8AndNoControlCharacters) {
       {SDLK_TAB, 9},        {SDLK_DELETE, 127},  {SDLK_e, 0xE9},    {SDLK_SPACE, ' '},
       {SDLK_4, 0x20AC},     {SDLK_LSHIFT, 0},    {SDLK_1, '!'},     {SDLK_KP0, '0'},
       {SDLK_WORLD_1, 0x7FF}, {SDLK_WORLD_2, 0x800},
-      // Each side of every boundary: the last control, the last and first of each length.
+      // Each side of every boundary: the last control, the last and first of each length
+      // (U+0080 opens the C1 controls, which type nothing).
       {SDLK_WORLD_3, 0x1F}, {SDLK_WORLD_4, '~'}, {SDLK_WORLD_5, 0x80}, {SDLK_WORLD_6, 0xFFFF},
+      // C1 controls, a lone second half, a pair of halves (U+1F600), lone halves by a letter
+      {SDLK_WORLD_7, 0x85},   {SDLK_WORLD_8, 0x9F},   {SDLK_WORLD_9, 0xDC00}, {SDLK_WORLD_10, 0xA0},
+      {SDLK_WORLD_11, 0xD83D}, {SDLK_WORLD_12, 0xDE00}, {SDLK_WORLD_13, 0xD800}, {SDLK_a, 'a'},
+      {SDLK_WORLD_14, 0xDFFF},
   };
   for (const Press& p : presses) {
     push(keyEvent(SDL_KEYDOWN, p.key, p.unicode));
     push(keyEvent(SDL_KEYUP, p.key, 'x'));  // Releases type nothing
   }
   updateInput();
-  EXPECT_EQ(typedText(), std::string("H\xC3\xA9 \xE2\x82\xAC!0\xDF\xBF\xE0\xA0\x80~\xC2\x80\xEF\xBF\xBF"));
+  EXPECT_EQ(typedText(), std::string("H\xC3\xA9 \xE2\x82\xAC!0\xDF\xBF\xE0\xA0\x80~\xEF\xBF\xBF"
+                                     "\xC2\xA0\xF0\x9F\x98\x80" "a"));
   EXPECT_EQ(inputEvents().size(), 2 * std::size(presses));
   updateInput();
   EXPECT_EQ(typedText(), std::string());

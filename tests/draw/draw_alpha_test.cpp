@@ -72,6 +72,7 @@ std::vector<Call> everyRoutine() {
       {"drawCircle", [] { return drawCircle(320, 200, 150, ink); }},
       {"drawDisk", [] { return drawDisk(300, 180, 170, ink); }},
       {"drawDisk clipped", [] { return drawDisk(10, 390, 123, ink); }},
+      {"drawDisk of radius 0", [] { return drawDisk(200, 100, 0, ink); }},
       {"drawLineClipped", [] { return drawLineClipped(-100, 500, 900, -50, ink); }},
       {"fillRectClipped", [] { return fillRectClipped(-10, -10, 700, 500, ink); }},
       {"drawCircleClipped", [] { return drawCircleClipped(0, 0, 300, ink); }},

@@ -25,6 +25,17 @@ bool onCanvas(const ReferenceCanvas& canvas, int x, int y) {
   return x >= 0 && x <= canvas.width() - 1 && y >= 0 && y <= canvas.height() - 1;
 }
 
+// Each byte of top over the byte of under by alpha (0-255) / 255, rounded.
+std::uint32_t mixWord(std::uint32_t under, std::uint32_t top, int alpha) {
+  const std::uint32_t a = alpha < 0 ? 0 : alpha > 255 ? 255 : static_cast<std::uint32_t>(alpha);
+  std::uint32_t mixed = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const std::uint32_t old = under >> shift & 0xFF, ink = top >> shift & 0xFF;
+    mixed |= (old * (255 - a) + ink * a + 127) / 255 << shift;
+  }
+  return mixed;
+}
+
 }  // namespace
 
 ReferenceCanvas::ReferenceCanvas(int width, int height)
@@ -32,7 +43,14 @@ ReferenceCanvas::ReferenceCanvas(int width, int height)
 
 void ReferenceCanvas::fill(std::uint32_t word) { std::fill(words_.begin(), words_.end(), word); }
 
-void ReferenceCanvas::plot(std::int64_t x, std::int64_t y) { words_[index(x, y)] = ink_; }
+void ReferenceCanvas::plot(std::int64_t x, std::int64_t y) {
+  std::uint32_t& word = words_[index(x, y)];
+  word = alpha_ >= 255 ? ink_ : mixWord(word, ink_, alpha_);
+}
+
+void ReferenceCanvas::mixOver(const std::vector<std::uint32_t>& under, int alpha) {
+  for (std::size_t i = 0; i < words_.size() && i < under.size(); ++i) words_[i] = mixWord(under[i], words_[i], alpha);
+}
 
 void ReferenceCanvas::plotWrapped(std::int64_t x, std::int64_t y) {
   std::int64_t column = x % width_;

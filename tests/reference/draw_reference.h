@@ -17,6 +17,11 @@ class ReferenceCanvas {
   int width() const { return width_; }
   int height() const { return height_; }
   void setInk(std::uint32_t ink) { ink_ = ink; }
+  // Below 255, each plot mixes the ink over the word by alpha / 255 per byte, rounded.
+  void setBlend(int alpha) { alpha_ = alpha; }
+  // Each word becomes under's word (a picture of the same size) with this word mixed over it
+  // by alpha as a plot mixes.
+  void mixOver(const std::vector<std::uint32_t>& under, int alpha);
   void fill(std::uint32_t word);                           // Every pixel holds word
   void plot(std::int64_t x, std::int64_t y);               // (x, y) must lie on the canvas
   void plotWrapped(std::int64_t x, std::int64_t y);        // Each coordinate wrapped around its axis
@@ -30,6 +35,7 @@ class ReferenceCanvas {
   }
   int width_, height_;
   std::uint32_t ink_ = 1;
+  int alpha_ = 255;
   std::vector<std::uint32_t> words_;
 };
 
