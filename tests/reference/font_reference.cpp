@@ -1,5 +1,7 @@
 #include "font_reference.h"
 
+#include <algorithm>
+
 namespace {
 
 std::uint32_t channel(std::uint32_t word, int shift) { return (word >> shift) & 0xFF; }
@@ -70,10 +72,38 @@ bool wellFormedPrefix(const std::string& prefix, int length) {
   return wellFormed(low, &cp) || wellFormed(high, &cp);
 }
 
+// SDL_ttf 2.0 moves a text right only for its first glyph's negative left bearing, so a
+// later glyph whose left edge lies before the start is written before its surface; with an
+// eighth of the line height allowed for each pair's kerning, such text is refused.
+bool drawnBeforeItsSurface(TTF_Font* face, const std::string& utf8) {
+  const long allowancePerPair = std::max(1, TTF_FontHeight(face) / 8);
+  long pen = 0, allowance = 0;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const unsigned char byte = static_cast<unsigned char>(utf8[i]);
+    if ((byte & 0xC0) == 0x80) continue;  // A continuation byte of the character before
+    std::uint32_t cp = byte;
+    if (byte >= 0xE0) cp = byte & 0x0F;
+    else if (byte >= 0xC0) cp = byte & 0x1F;
+    for (std::size_t k = i + 1; k < utf8.size() && (static_cast<unsigned char>(utf8[k]) & 0xC0) == 0x80; ++k)
+      cp = cp << 6 | (static_cast<unsigned char>(utf8[k]) & 0x3F);
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics(face, static_cast<Uint16>(cp), &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+    if (i == 0) {
+      pen = minx < 0 ? -minx : 0;
+    } else {
+      allowance += allowancePerPair;
+      if (minx < 0 && pen + minx < allowance) return true;
+    }
+    pen += advance;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool referenceFontText(ReferenceCanvas& canvas, TTF_Font* face, const std::string& utf8, int x,
                        int y, std::uint32_t colorWord) {
+  if (drawnBeforeItsSurface(face, utf8)) return false;
   const SDL_Color color{static_cast<Uint8>(channel(colorWord, 16)), static_cast<Uint8>(channel(colorWord, 8)),
                         static_cast<Uint8>(channel(colorWord, 0)), 0};
   SDL_Surface* surface = TTF_RenderUTF8_Blended(face, utf8.c_str(), color);
