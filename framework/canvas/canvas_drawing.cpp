@@ -5,7 +5,7 @@
 #include "framework/canvas/detail/canvas_words.h"
 #include "framework/display/detail/simd.h"
 #include "framework/display/detail/surface.h"
-#include "framework/image/detail/image_paths.h"
+#include "framework/display/detail/simd_paths.h"
 #include "framework/image/detail/image_pixels.h"
 #include "framework/image/detail/image_placement.h"
 
@@ -41,7 +41,7 @@ void drawPlacedRows(const Canvas& canvas, const Placement& p, const Write& write
     int i = 0;
 #if FRAMEWORK_USE_SSE2
     // Runs of 16 and 4 words, unless the image path is the plain one.
-    const int fourWordColumns = imagePath() == ImagePath::plain ? 0 : columns - columns % 4;
+    const int fourWordColumns = simdPath() == SimdPath::plain ? 0 : columns - columns % 4;
     const auto* words = reinterpret_cast<const __m128i*>(source);
     for (; i + 16 <= fourWordColumns; i += 16) {
       const __m128i a = _mm_loadu_si128(words + i / 4), b = _mm_loadu_si128(words + i / 4 + 1),

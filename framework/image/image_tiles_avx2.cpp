@@ -3,52 +3,65 @@
 #if FRAMEWORK_USE_SSE2
 #include <immintrin.h>
 
+#include <cstddef>
+#include <cstdint>
+
 #include "framework/display/detail/surface.h"
+#include "framework/image/detail/image_placement.h"
+
+// Everything defined from here on is built for AVX2; simdPathRuns keeps it
+// from processors without.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+
+#include "framework/image/detail/tile_walk.h"
 
 namespace framework::detail {
 namespace {
-
-// Rows are put in bands of 16: each column's cache line is read once.
-constexpr int bandRows = 64;
 
 // Eight rows of eight words.
 struct EightRows {
   __m256i row[8];
 };
 
+// Two 4 x 4 blocks side by side: four rows of columns k and k + 4 from firstRow on.
+__m256i blockPair(const std::int32_t* column, std::ptrdiff_t step, int k, int firstRow) {
+  const std::int32_t* left = column + k * step + firstRow;
+  const __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + 4 * step));
+  return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(left))),
+                                 right, 1);
+}
+
 // The eight words from column + k * step, k = 0 to 7 (eight columns' runs),
-// returned as the eight rows they cross.
-__attribute__((target("avx2"))) EightRows transposeEight(const std::int32_t* column, std::ptrdiff_t step) {
-  __m256i c[8];
-  for (int k = 0; k < 8; ++k) c[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column + k * step));
-  __m256i pairs[8], quads[8];
-  for (int k = 0; k < 8; k += 2) {
-    pairs[k] = _mm256_unpacklo_epi32(c[k], c[k + 1]);
-    pairs[k + 1] = _mm256_unpackhi_epi32(c[k], c[k + 1]);
-  }
-  for (int k = 0; k < 8; k += 4) {
-    quads[k] = _mm256_unpacklo_epi64(pairs[k], pairs[k + 2]);
-    quads[k + 1] = _mm256_unpackhi_epi64(pairs[k], pairs[k + 2]);
-    quads[k + 2] = _mm256_unpacklo_epi64(pairs[k + 1], pairs[k + 3]);
-    quads[k + 3] = _mm256_unpackhi_epi64(pairs[k + 1], pairs[k + 3]);
-  }
-  // quads[r] holds columns 0-3 of rows r and r + 4, quads[r + 4] columns 4-7.
+// returned as the eight rows they cross. Each register holds two 4 x 4 blocks
+// side by side, so the transpose stays within the 128-bit lanes.
+EightRows transposeEight(const std::int32_t* column, std::ptrdiff_t step) {
   EightRows rows;
-  for (int r = 0; r < 4; ++r) {
-    rows.row[r] = _mm256_permute2x128_si256(quads[r], quads[r + 4], 0x20);
-    rows.row[r + 4] = _mm256_permute2x128_si256(quads[r], quads[r + 4], 0x31);
+  for (int half = 0; half < 2; ++half) {
+    const __m256i c0 = blockPair(column, step, 0, 4 * half), c1 = blockPair(column, step, 1, 4 * half);
+    const __m256i c2 = blockPair(column, step, 2, 4 * half), c3 = blockPair(column, step, 3, 4 * half);
+    const __m256i low01 = _mm256_unpacklo_epi32(c0, c1), high01 = _mm256_unpackhi_epi32(c0, c1);
+    const __m256i low23 = _mm256_unpacklo_epi32(c2, c3), high23 = _mm256_unpackhi_epi32(c2, c3);
+    rows.row[4 * half] = _mm256_unpacklo_epi64(low01, low23);
+    rows.row[4 * half + 1] = _mm256_unpackhi_epi64(low01, low23);
+    rows.row[4 * half + 2] = _mm256_unpacklo_epi64(high01, high23);
+    rows.row[4 * half + 3] = _mm256_unpackhi_epi64(high01, high23);
   }
   return rows;
 }
 
-__attribute__((target("avx2"))) void put8(const OpaqueWrite& write, Uint32* d, __m256i s) {
+void put8(const OpaqueWrite& write, Uint32* d, __m256i s) {
   const __m256i colour = _mm256_and_si256(s, _mm256_set1_epi32(imageColourBits));
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(d),
                       _mm256_or_si256(colour, _mm256_set1_epi32(static_cast<int>(write.fixed))));
 }
 
 // Only the words whose colour bits differ from the key are stored.
-__attribute__((target("avx2"))) void put8(const KeyedWrite& write, Uint32* d, __m256i s) {
+void put8(const KeyedWrite& write, Uint32* d, __m256i s) {
   const __m256i colour = _mm256_and_si256(s, _mm256_set1_epi32(imageColourBits));
   const __m256i skipped = _mm256_cmpeq_epi32(colour, _mm256_set1_epi32(static_cast<int>(write.key)));
   const int skips = _mm256_movemask_epi8(skipped);
@@ -63,7 +76,7 @@ __attribute__((target("avx2"))) void put8(const KeyedWrite& write, Uint32* d, __
 
 // Four pixels' channels in each half's 16-bit lanes, divided as in the SSE2
 // path: (t + 1 + (t >> 8)) >> 8 with t = s * a + d * (255 - a) + 127.
-__attribute__((target("avx2"))) __m256i blendLanes(__m256i s, __m256i d, __m256i a) {
+__m256i blendLanes(__m256i s, __m256i d, __m256i a) {
   const __m256i t = _mm256_add_epi16(
       _mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a))),
       _mm256_set1_epi16(127));
@@ -71,7 +84,7 @@ __attribute__((target("avx2"))) __m256i blendLanes(__m256i s, __m256i d, __m256i
 }
 
 // Alpha 0 leaves a word as it was; eight words of alpha 255 are stored as they are.
-__attribute__((target("avx2"))) void put8(const BlendedWrite& write, Uint32* d, __m256i s) {
+void put8(const BlendedWrite& write, Uint32* d, __m256i s) {
   const __m256i alpha = _mm256_srli_epi32(s, 24);
   const __m256i transparent = _mm256_cmpeq_epi32(alpha, _mm256_setzero_si256());
   if (_mm256_movemask_epi8(transparent) == -1) return;
@@ -96,52 +109,36 @@ __attribute__((target("avx2"))) void put8(const BlendedWrite& write, Uint32* d, 
   _mm256_storeu_si256(target, _mm256_blendv_epi8(blended, old, transparent));
 }
 
-// A band of height rows (a multiple of 8) from image row top: 8 x 8 tiles,
-// then the columns they leave pixel by pixel.
-template <typename Write>
-__attribute__((target("avx2"))) void drawBand(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p,
-                                              const Write& write, int top, int height) {
-  const int columns = p.right - p.left;
-  const int tiledColumns = columns - columns % 8;
-  Uint32* row[bandRows];
-  for (int k = 0; k < height; ++k) row[k] = screenRow(p.screenTop + top + k) + p.screenLeft;
-  const std::int32_t* column = origin + top;
-  for (int i = 0; i < tiledColumns; i += 8, column += 8 * stride)
-    for (int q = 0; q < height; q += 8) {
-      const EightRows tile = transposeEight(column + q, stride);
-      for (int r = 0; r < 8; ++r) put8(write, row[q + r] + i, tile.row[r]);
-    }
-  for (int i = tiledColumns; i < columns; ++i)
-    for (int k = 0; k < height; ++k) write.put(row[k] + i, static_cast<Uint32>(origin[i * stride + top + k]));
-}
-
-template <typename Write>
-__attribute__((target("avx2"))) void drawAllTiles(const std::int32_t* origin, std::ptrdiff_t stride,
-                                                  const Placement& p, const Write& write) {
-  const int rows = p.bottom - p.top;
-  const int columns = p.right - p.left;
-  int top = 0;
-  for (; top + bandRows <= rows; top += bandRows) drawBand(origin, stride, p, write, top, bandRows);
-  for (; top + 8 <= rows; top += 8) drawBand(origin, stride, p, write, top, 8);
-  for (; top < rows; ++top) {
-    Uint32* row = screenRow(p.screenTop + top) + p.screenLeft;
-    for (int i = 0; i < columns; ++i) write.put(row + i, static_cast<Uint32>(origin[i * stride + top]));
+// 8 x 8 tiles in bands of 64 rows: each column's cache lines are read once.
+struct Avx2Tiles {
+  static constexpr int size = 8;
+  static constexpr int bandRows = 64;
+  template <typename Write>
+  static void put(const Write& write, const std::int32_t* column, std::ptrdiff_t stride, Uint32* const* rows, int x) {
+    const EightRows tile = transposeEight(column, stride);
+    for (int r = 0; r < 8; ++r) put8(write, rows[r] + x, tile.row[r]);
   }
-}
+};
 
 }  // namespace
 
 void drawTilesAvx2(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p, const BlendedWrite& write) {
-  drawAllTiles(origin, stride, p, write);
+  drawTiled<Avx2Tiles>(origin, stride, p, write);
 }
 
 void drawTilesAvx2(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p, const OpaqueWrite& write) {
-  drawAllTiles(origin, stride, p, write);
+  drawTiled<Avx2Tiles>(origin, stride, p, write);
 }
 
 void drawTilesAvx2(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p, const KeyedWrite& write) {
-  drawAllTiles(origin, stride, p, write);
+  drawTiled<Avx2Tiles>(origin, stride, p, write);
 }
 
 }  // namespace framework::detail
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
 #endif

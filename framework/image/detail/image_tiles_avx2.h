@@ -1,6 +1,6 @@
 // Internal to the image routines: opaque, keyed and blended image parts put
 // on the target in 8 x 8 tiles with AVX2, for processors that have it
-// (imagePathRuns). Not part of the public interface.
+// (simdPathRuns). Not part of the public interface.
 #ifndef FRAMEWORK_IMAGE_DETAIL_IMAGE_TILES_AVX2_H
 #define FRAMEWORK_IMAGE_DETAIL_IMAGE_TILES_AVX2_H
 
