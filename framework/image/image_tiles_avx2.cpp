@@ -28,28 +28,27 @@ struct EightRows {
   __m256i row[8];
 };
 
-// Two 4 x 4 blocks side by side: four rows of columns k and k + 4 from firstRow on.
-__m256i blockPair(const std::int32_t* column, std::ptrdiff_t step, int k, int firstRow) {
-  const std::int32_t* left = column + k * step + firstRow;
-  const __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(left + 4 * step));
-  return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(left))),
-                                 right, 1);
-}
-
 // The eight words from column + k * step, k = 0 to 7 (eight columns' runs),
-// returned as the eight rows they cross. Each register holds two 4 x 4 blocks
-// side by side, so the transpose stays within the 128-bit lanes.
+// returned as the eight rows they cross.
 EightRows transposeEight(const std::int32_t* column, std::ptrdiff_t step) {
+  __m256i c[8];
+  for (int k = 0; k < 8; ++k) c[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column + k * step));
+  __m256i pairs[8], quads[8];
+  for (int k = 0; k < 8; k += 2) {
+    pairs[k] = _mm256_unpacklo_epi32(c[k], c[k + 1]);
+    pairs[k + 1] = _mm256_unpackhi_epi32(c[k], c[k + 1]);
+  }
+  for (int k = 0; k < 8; k += 4) {
+    quads[k] = _mm256_unpacklo_epi64(pairs[k], pairs[k + 2]);
+    quads[k + 1] = _mm256_unpackhi_epi64(pairs[k], pairs[k + 2]);
+    quads[k + 2] = _mm256_unpacklo_epi64(pairs[k + 1], pairs[k + 3]);
+    quads[k + 3] = _mm256_unpackhi_epi64(pairs[k + 1], pairs[k + 3]);
+  }
+  // quads[r] holds columns 0-3 of rows r and r + 4, quads[r + 4] columns 4-7.
   EightRows rows;
-  for (int half = 0; half < 2; ++half) {
-    const __m256i c0 = blockPair(column, step, 0, 4 * half), c1 = blockPair(column, step, 1, 4 * half);
-    const __m256i c2 = blockPair(column, step, 2, 4 * half), c3 = blockPair(column, step, 3, 4 * half);
-    const __m256i low01 = _mm256_unpacklo_epi32(c0, c1), high01 = _mm256_unpackhi_epi32(c0, c1);
-    const __m256i low23 = _mm256_unpacklo_epi32(c2, c3), high23 = _mm256_unpackhi_epi32(c2, c3);
-    rows.row[4 * half] = _mm256_unpacklo_epi64(low01, low23);
-    rows.row[4 * half + 1] = _mm256_unpackhi_epi64(low01, low23);
-    rows.row[4 * half + 2] = _mm256_unpacklo_epi64(high01, high23);
-    rows.row[4 * half + 3] = _mm256_unpackhi_epi64(high01, high23);
+  for (int r = 0; r < 4; ++r) {
+    rows.row[r] = _mm256_permute2x128_si256(quads[r], quads[r + 4], 0x20);
+    rows.row[r + 4] = _mm256_permute2x128_si256(quads[r], quads[r + 4], 0x31);
   }
   return rows;
 }
