@@ -73,13 +73,13 @@ void put8(const KeyedWrite& write, Uint32* d, __m256i s) {
   _mm256_maskstore_epi32(reinterpret_cast<int*>(d), _mm256_xor_si256(skipped, _mm256_set1_epi32(-1)), word);
 }
 
-// Four pixels' channels in each half's 16-bit lanes, divided as in the SSE2
-// path: (t + 1 + (t >> 8)) >> 8 with t = s * a + d * (255 - a) + 127.
-__m256i blendLanes(__m256i s, __m256i d, __m256i a) {
-  const __m256i t = _mm256_add_epi16(
-      _mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a))),
-      _mm256_set1_epi16(127));
-  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), _mm256_set1_epi16(1)), 8);
+// Four pixels' channels in each half's 16-bit lanes: t = s * a + d * (255 - a)
+// + 127 divided by 255. weights holds the byte pairs (a, 255 - a), colours
+// the pairs (s - 128, d - 128): their one multiply-add is t - 32767, within
+// 16 bits; t / 255 is ((t + 1) * 257) >> 16, exact for every t below 65535.
+__m256i blendLanes(__m256i weights, __m256i colours) {
+  const __m256i nextToT = _mm256_add_epi16(_mm256_maddubs_epi16(weights, colours), _mm256_set1_epi16(-32768));
+  return _mm256_mulhi_epu16(nextToT, _mm256_set1_epi16(257));
 }
 
 // Alpha 0 leaves a word as it was; eight words of alpha 255 are stored as they are.
@@ -98,11 +98,13 @@ void put8(const BlendedWrite& write, Uint32* d, __m256i s) {
   const __m256i spread = _mm256_setr_epi8(3, 3, 3, -1, 7, 7, 7, -1, 11, 11, 11, -1, 15, 15, 15, -1, 3, 3, 3, -1, 7, 7,
                                           7, -1, 11, 11, 11, -1, 15, 15, 15, -1);
   const __m256i alphas = _mm256_shuffle_epi8(s, spread);
-  const __m256i zero = _mm256_setzero_si256();
+  const __m256i rest = _mm256_xor_si256(alphas, _mm256_set1_epi8(-1));  // 255 - a
+  const __m256i flip = _mm256_set1_epi8(-128);                          // c - 128 as a signed byte
+  const __m256i source = _mm256_xor_si256(s, flip), below = _mm256_xor_si256(old, flip);
   const __m256i low =
-      blendLanes(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(old, zero), _mm256_unpacklo_epi8(alphas, zero));
+      blendLanes(_mm256_unpacklo_epi8(alphas, rest), _mm256_unpacklo_epi8(source, below));
   const __m256i high =
-      blendLanes(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(old, zero), _mm256_unpackhi_epi8(alphas, zero));
+      blendLanes(_mm256_unpackhi_epi8(alphas, rest), _mm256_unpackhi_epi8(source, below));
   const __m256i blended =
       _mm256_or_si256(_mm256_and_si256(_mm256_packus_epi16(low, high), _mm256_set1_epi32(imageColourBits)), fixedBits);
   _mm256_storeu_si256(target, _mm256_blendv_epi8(blended, old, transparent));
