@@ -40,8 +40,9 @@ void drawTiledBand(const std::int32_t* origin, std::ptrdiff_t stride, const Plac
 }
 
 // The placed pixels of the image at origin (its first placed pixel, columns
-// stride words apart): bands of bandRows rows, then of size rows, then the
-// rows left pixel by pixel.
+// stride words apart): bands of bandRows rows, one band of the whole tiles'
+// rows left (in bands of size rows, each column's cache lines would be read
+// again), then the rows left pixel by pixel.
 template <typename Tiles, typename Write>
 void drawTiled(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p, const Write& write) {
   constexpr int size = Tiles::size;
@@ -50,7 +51,9 @@ void drawTiled(const std::int32_t* origin, std::ptrdiff_t stride, const Placemen
   int top = 0;
   for (; top + Tiles::bandRows <= rows; top += Tiles::bandRows)
     drawTiledBand<Tiles>(origin, stride, p, write, top, Tiles::bandRows);
-  for (; top + size <= rows; top += size) drawTiledBand<Tiles>(origin, stride, p, write, top, size);
+  const int tiledRows = (rows - top) / size * size;
+  if (tiledRows > 0) drawTiledBand<Tiles>(origin, stride, p, write, top, tiledRows);
+  top += tiledRows;
   for (; top < rows; ++top) {
     Uint32* row = screenRow(p.screenTop + top) + p.screenLeft;
     for (int i = 0; i < columns; ++i) write.put(row + i, static_cast<Uint32>(origin[i * stride + top]));
