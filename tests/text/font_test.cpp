@@ -11,10 +11,16 @@
 #include <vector>
 
 #include "../reference/font_reference.h"
+#include "framework/display/detail/simd_paths.h"
 #include "../support/channels.h"
 #include "../support/fonts.h"
 #include "../support/pixels.h"
 #include "screen_words.h"
+
+using framework::detail::allSimdPaths;
+using framework::detail::setSimdPath;
+using framework::detail::SimdPath;
+using framework::detail::simdPath;
 
 namespace {
 
@@ -40,7 +46,8 @@ std::string differenceFromReference(const Font& font, TTF_Font* face, const char
   return difference;
 }
 
-TEST(DrawFontText, MatchesSdlTtfsBlendedSurfaceAtEveryEdge) {
+// Three texts at three sizes across each edge of the screen against the reference.
+void expectTextsLikeTheReferenceAtEveryEdge() {
   const char* texts[] = {"Hello, World", "Gr\xC3\xB6\xC3\x9F" "e AVATAR To", "fi ffl 0123456789 %&@"};
   for (int size : {9, 24, 40}) {
     const Font font = loadFont(testFontFile, size);
@@ -59,6 +66,16 @@ TEST(DrawFontText, MatchesSdlTtfsBlendedSurfaceAtEveryEdge) {
     }
     TTF_CloseFont(face);
   }
+}
+
+TEST(DrawFontText, MatchesSdlTtfsBlendedSurfaceAtEveryEdgeOnEveryPath) {
+  const SimdPath before = simdPath();
+  for (SimdPath path : allSimdPaths) {
+    if (!setSimdPath(path)) continue;
+    SCOPED_TRACE("path " + std::to_string(static_cast<int>(path)));
+    expectTextsLikeTheReferenceAtEveryEdge();
+  }
+  ASSERT_TRUE(setSimdPath(before));
 }
 
 TEST(DrawFontText, KeepsDrawingRightWhileItsCacheTurnsOver) {
