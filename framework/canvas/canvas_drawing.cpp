@@ -8,6 +8,7 @@
 #include "framework/display/detail/simd_paths.h"
 #include "framework/image/detail/image_pixels.h"
 #include "framework/image/detail/image_placement.h"
+#include "framework/image/detail/image_tiles_avx2.h"
 
 using namespace framework::detail;
 
@@ -40,7 +41,9 @@ void drawPlacedRows(const Canvas& canvas, const Placement& p, const Write& write
     Uint32* row = screenRow(p.screenTop + j - p.top) + p.screenLeft;
     int i = 0;
 #if FRAMEWORK_USE_SSE2
-    // Runs of 16 and 4 words, unless the image path is the plain one.
+    // Runs of 8 words on the AVX2 path, then of 16 and 4, unless the path is the plain one.
+    if (simdPath() == SimdPath::avx2)
+      i = static_cast<int>(putEightsAvx2(row, reinterpret_cast<const std::int32_t*>(source), columns, write));
     const int fourWordColumns = simdPath() == SimdPath::plain ? 0 : columns - columns % 4;
     const auto* words = reinterpret_cast<const __m128i*>(source);
     for (; i + 16 <= fourWordColumns; i += 16) {

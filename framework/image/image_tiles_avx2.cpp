@@ -121,7 +121,29 @@ struct Avx2Tiles {
   }
 };
 
+template <typename Write>
+std::ptrdiff_t putEights(Uint32* target, const std::int32_t* words, std::ptrdiff_t count, const Write& write) {
+  std::ptrdiff_t i = 0;
+  for (; i + 8 <= count; i += 8) put8(write, target + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words + i)));
+  return i;
+}
+
 }  // namespace
+
+std::ptrdiff_t putEightsAvx2(Uint32* target, const std::int32_t* words, std::ptrdiff_t count,
+                             const BlendedWrite& write) {
+  return putEights(target, words, count, write);
+}
+
+std::ptrdiff_t putEightsAvx2(Uint32* target, const std::int32_t* words, std::ptrdiff_t count,
+                             const OpaqueWrite& write) {
+  return putEights(target, words, count, write);
+}
+
+std::ptrdiff_t putEightsAvx2(Uint32* target, const std::int32_t* words, std::ptrdiff_t count,
+                             const KeyedWrite& write) {
+  return putEights(target, words, count, write);
+}
 
 void drawTilesAvx2(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p, const BlendedWrite& write) {
   drawTiled<Avx2Tiles>(origin, stride, p, write);

@@ -9,22 +9,11 @@
 #include "framework/display/detail/surface.h"
 #include "framework/display/detail/simd_paths.h"
 #include "framework/framework.h"
+#include "../support/every_simd_path.h"
 
 using namespace framework::detail;
 
 namespace {
-
-// Runs check once on each path this build and processor can take, then puts the first path back.
-template <typename Check>
-void onEveryPath(Check check) {
-  const SimdPath before = simdPath();
-  for (SimdPath path : allSimdPaths) {
-    if (!setSimdPath(path)) continue;
-    SCOPED_TRACE(static_cast<int>(path));
-    check();
-  }
-  ASSERT_TRUE(setSimdPath(before));
-}
 
 std::vector<Uint32> pattern(std::size_t size) {
   std::vector<Uint32> words(size);
@@ -43,7 +32,7 @@ TEST(SimdPaths, ThePlainPathAlwaysRunsAndTheWidestIsChosenAtStart) {
 }
 
 TEST(SimdPaths, FillWordsStoresExactlyTheRunAtEveryLengthAndAlignment) {
-  onEveryPath([] {
+  onEverySimdPath([] {
     const Uint32 value = 0x00C0FFEEu;
     for (std::ptrdiff_t offset = 0; offset < 16; ++offset)
       for (std::ptrdiff_t count = 0; count <= 100; ++count) {
@@ -56,7 +45,7 @@ TEST(SimdPaths, FillWordsStoresExactlyTheRunAtEveryLengthAndAlignment) {
 }
 
 TEST(SimdPaths, FillWordRowsStoresEachRowAndNothingBetween) {
-  onEveryPath([] {
+  onEverySimdPath([] {
     const Uint32 value = 0x00123456u;
     const std::ptrdiff_t rowWords = 37;
     for (std::ptrdiff_t offset = 0; offset < 9; ++offset)
@@ -76,7 +65,7 @@ TEST(SimdPaths, FillWordRowsStoresEachRowAndNothingBetween) {
 TEST(SimdPaths, BlendWordsMixesEachWordOnceAtEveryLengthAndAlignment) {
   const SDL_PixelFormat* format = screenSurface->format;
   const RgbColor color(200, 17, 99);
-  onEveryPath([&] {
+  onEverySimdPath([&] {
     for (int alpha : {0, 1, 127, 128, 254}) {
       const Pen pen = {screenPixelValue(color), color, alpha};
       for (std::ptrdiff_t offset = 0; offset < 9; ++offset)

@@ -11,16 +11,11 @@
 #include <vector>
 
 #include "../reference/font_reference.h"
-#include "framework/display/detail/simd_paths.h"
 #include "../support/channels.h"
+#include "../support/every_simd_path.h"
 #include "../support/fonts.h"
 #include "../support/pixels.h"
 #include "screen_words.h"
-
-using framework::detail::allSimdPaths;
-using framework::detail::setSimdPath;
-using framework::detail::SimdPath;
-using framework::detail::simdPath;
 
 namespace {
 
@@ -69,13 +64,7 @@ void expectTextsLikeTheReferenceAtEveryEdge() {
 }
 
 TEST(DrawFontText, MatchesSdlTtfsBlendedSurfaceAtEveryEdgeOnEveryPath) {
-  const SimdPath before = simdPath();
-  for (SimdPath path : allSimdPaths) {
-    if (!setSimdPath(path)) continue;
-    SCOPED_TRACE("path " + std::to_string(static_cast<int>(path)));
-    expectTextsLikeTheReferenceAtEveryEdge();
-  }
-  ASSERT_TRUE(setSimdPath(before));
+  onEverySimdPath(expectTextsLikeTheReferenceAtEveryEdge);
 }
 
 TEST(DrawFontText, KeepsDrawingRightWhileItsCacheTurnsOver) {
