@@ -10,11 +10,11 @@
 
 #include "framework/color/detail/word_blend.h"
 #include "framework/display/detail/coordinates.h"
+#include "framework/display/detail/four_word_blend.h"
 #include "framework/display/detail/pen.h"
 #include "framework/display/detail/simd.h"
 #include "framework/display/detail/simd_paths.h"
 #include "framework/display/detail/surface.h"
-#include "framework/image/detail/image_pixels.h"
 #include "framework/text/detail/font_face.h"
 #include "framework/text/detail/utf8_repair.h"
 #include "framework/text/font.h"
@@ -123,10 +123,9 @@ bool noInk(const unsigned char* first) {
 
 #if FRAMEWORK_USE_SSE2
 // On the screen at the draw alpha 255 a coverage value blends as an image word's alpha
-// does: count values put on the words from target on, four at a time as drawImageBlended
-// puts them; returns how many it put (what is left is under four).
+// does: count values put on the words from target on, four at a time; returns how many it
+// put (what is left is under four).
 Wide blendFours(const unsigned char* values, Wide count, Uint32* target, Uint32 ink, bool* landed) {
-  const framework::detail::BlendedWrite write{0};
   const __m128i zero = _mm_setzero_si128();
   const __m128i inkBits = _mm_set1_epi32(static_cast<int>(ink & 0xFFFFFFu));
   Wide i = 0;
@@ -139,7 +138,7 @@ Wide blendFours(const unsigned char* values, Wide count, Uint32* target, Uint32 
     std::memcpy(&four, values + i, sizeof four);
     if (four != 0) {
       const __m128i coverage = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero), zero);
-      write.put4(target + i, _mm_or_si128(_mm_slli_epi32(coverage, 24), inkBits));
+      framework::detail::putBlendedFour(target + i, _mm_or_si128(_mm_slli_epi32(coverage, 24), inkBits), 0);
       *landed = true;
     }
     i += 4;

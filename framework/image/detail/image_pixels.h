@@ -10,6 +10,7 @@
 
 
 #include "framework/color/detail/word_blend.h"
+#include "framework/display/detail/four_word_blend.h"
 #include "framework/display/detail/pixel_format.h"
 #include "framework/display/detail/simd.h"
 #include "framework/display/detail/target.h"
@@ -68,42 +69,7 @@ struct BlendedWrite {
     *d = blendWord(s, old, a) | fixed;
   }
 #if FRAMEWORK_USE_SSE2
-  // Two pixels' channels in 16-bit lanes: t = s * a + d * (255 - a) + 127
-  // divided by 255 as the high half of (t + 1) * 257, exact for every t below
-  // 65535 (t is at most 65152).
-  static __m128i blendHalf(__m128i s, __m128i d, __m128i a) {
-    const __m128i nextToT = _mm_add_epi16(
-        _mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), a))),
-        _mm_set1_epi16(128));
-    return _mm_mulhi_epu16(nextToT, _mm_set1_epi16(257));
-  }
-  // The blend of four words whose alphas are not all 0; transparent ones keep old.
-  static __m128i blend4(__m128i s, __m128i old, __m128i alpha, __m128i transparent, Uint32 fixed) {
-    // Each pixel's alpha in its three colour bytes; the top byte of the
-    // result is masked off.
-    const __m128i alphas = _mm_or_si128(alpha, _mm_or_si128(_mm_slli_epi32(alpha, 8), _mm_slli_epi32(alpha, 16)));
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i low =
-        blendHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(old, zero), _mm_unpacklo_epi8(alphas, zero));
-    const __m128i high =
-        blendHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(old, zero), _mm_unpackhi_epi8(alphas, zero));
-    const __m128i blended = _mm_or_si128(_mm_and_si128(_mm_packus_epi16(low, high), _mm_set1_epi32(imageColourBits)),
-                                         _mm_set1_epi32(static_cast<int>(fixed)));
-    return _mm_or_si128(_mm_and_si128(transparent, old), _mm_andnot_si128(transparent, blended));
-  }
-  void put4(Uint32* d, __m128i s) const {
-    const __m128i alpha = _mm_srli_epi32(s, 24);
-    const __m128i transparent = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
-    if (_mm_movemask_epi8(transparent) == 0xFFFF) return;
-    __m128i* target = reinterpret_cast<__m128i*>(d);
-    // Sprites are mostly opaque inside and transparent outside: four opaque
-    // pixels are stored as they are.
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))) == 0xFFFF) {
-      OpaqueWrite{fixed}.put4(d, s);
-      return;
-    }
-    _mm_storeu_si128(target, blend4(s, _mm_loadu_si128(target), alpha, transparent, fixed));
-  }
+  void put4(Uint32* d, __m128i s) const { putBlendedFour(d, s, fixed); }
 #endif
 };
 
@@ -125,7 +91,7 @@ struct OverWrite {
     const __m128i old = _mm_loadu_si128(target);
     const __m128i opaqueBelow = _mm_cmpeq_epi32(_mm_srli_epi32(old, 24), _mm_set1_epi32(255));
     if (_mm_movemask_epi8(opaqueBelow) == 0xFFFF) {
-      _mm_storeu_si128(target, BlendedWrite::blend4(s, old, alpha, transparent, canvasAlphaBits));
+      _mm_storeu_si128(target, blendFour(s, old, alpha, transparent, canvasAlphaBits));
       return;
     }
     alignas(16) Uint32 words[4];
