@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/display/detail/word_paths.h"
+#include "framework/display/detail/simd_paths.h"
 #include "framework/framework.h"
 #include "fuzz_support.h"
 #include "tests/reference/draw_reference.h"
@@ -269,8 +269,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int height = input.ConsumeIntegralInRange(1, fuzzScreenHeight);
   screen.open(width, height, input.ConsumeIntegral<std::uint32_t>() & 0xFFFFFF);
   // Any path the pen's fills and blends can take; one this processor lacks leaves the path as it was.
-  using framework::detail::WordPath;
-  framework::detail::setWordPath(input.PickValueInArray({WordPath::plain, WordPath::sse2, WordPath::avx2}));
+  framework::detail::setSimdPath(input.PickValueInArray(framework::detail::allSimdPaths));
   for (int calls = 0; calls < 16 && input.remaining_bytes() > 0; ++calls) {
     drawOne(input);
     require(screen.guardsStand(), "nothing is written outside the screen");

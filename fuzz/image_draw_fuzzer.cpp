@@ -10,7 +10,7 @@
 
 #include "../tests/reference/image_reference.h"
 #include "framework/framework.h"
-#include "framework/image/detail/image_paths.h"
+#include "framework/display/detail/simd_paths.h"
 #include "fuzz_support.h"
 #include "tests/reference/guarded_screen.h"
 
@@ -74,8 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const RgbColor key = input.ConsumeBool() ? intToRgb(keyColour) : consumeColor(input);
   // Any path the dispatch can take; one this processor lacks leaves the path as it was.
-  using framework::detail::ImagePath;
-  framework::detail::setImagePath(input.PickValueInArray({ImagePath::plain, ImagePath::sse2, ImagePath::avx2}));
+  framework::detail::setSimdPath(input.PickValueInArray(framework::detail::allSimdPaths));
 
   for (int calls = 0; calls < 4 && input.remaining_bytes() > 0; ++calls) {
     const int span = 2 * (width + height + screenW + screenH);

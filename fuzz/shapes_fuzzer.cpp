@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "framework/display/detail/word_paths.h"
+#include "framework/display/detail/simd_paths.h"
 #include "framework/framework.h"
 #include "fuzz_support.h"
 #include "tests/reference/guarded_screen.h"
@@ -260,8 +260,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int height = input.ConsumeIntegralInRange(1, 24);
   screen.open(width, height, 0);
   // Any path the pen's fills and blends can take; one this processor lacks leaves the path as it was.
-  using framework::detail::WordPath;
-  framework::detail::setWordPath(input.PickValueInArray({WordPath::plain, WordPath::sse2, WordPath::avx2}));
+  framework::detail::setSimdPath(input.PickValueInArray(framework::detail::allSimdPaths));
   alpha = input.ConsumeBool() ? 255 : consumeInt(input, 300);
   background = RgbColor(input.ConsumeIntegral<std::uint8_t>(), input.ConsumeIntegral<std::uint8_t>(),
                         input.ConsumeIntegral<std::uint8_t>());

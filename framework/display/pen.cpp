@@ -5,7 +5,7 @@
 #include "framework/display/detail/pixel_format.h"
 #include "framework/display/detail/simd.h"
 #include "framework/display/detail/target.h"
-#include "framework/display/detail/word_paths.h"
+#include "framework/display/detail/simd_paths.h"
 #include "framework/display/display.h"
 
 #if FRAMEWORK_USE_SSE2
@@ -87,16 +87,16 @@ void blendCommonWords(const Pen& pen, Uint32* first, std::ptrdiff_t count) {
   const Uint32 fixed = packedScreenFormat.fixedBits;  // A canvas's alpha bits
   std::ptrdiff_t i = 0;
 #if FRAMEWORK_USE_SSE2
-  const WordPath path = wordPath();
-  if (path == WordPath::avx2) i = blendEightsAvx2(pen, fixed, first, count);
+  const SimdPath path = simdPath();
+  if (path == SimdPath::avx2) i = blendEightsAvx2(pen, fixed, first, count);
   const FourWordBlend blend(pen.value, pen.alpha, fixed);
-  for (; path != WordPath::plain && i + 8 <= count; i += 8) {
+  for (; path != SimdPath::plain && i + 8 <= count; i += 8) {
     auto* words = reinterpret_cast<__m128i*>(first + i);
     const __m128i low = _mm_loadu_si128(words), high = _mm_loadu_si128(words + 1);
     _mm_storeu_si128(words, blend(low));
     _mm_storeu_si128(words + 1, blend(high));
   }
-  for (; path != WordPath::plain && i + 4 <= count; i += 4) {
+  for (; path != SimdPath::plain && i + 4 <= count; i += 4) {
     auto* words = reinterpret_cast<__m128i*>(first + i);
     _mm_storeu_si128(words, blend(_mm_loadu_si128(words)));
   }

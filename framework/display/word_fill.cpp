@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "framework/display/detail/simd.h"
-#include "framework/display/detail/word_paths.h"
+#include "framework/display/detail/simd_paths.h"
 
 #if FRAMEWORK_USE_SSE2
 #include <immintrin.h>
@@ -56,12 +56,12 @@ __attribute__((target("avx2"))) void fillEightsAvx2(Uint32* first, std::ptrdiff_
 
 void fillWordRows(Uint32* first, std::ptrdiff_t rowWords, std::ptrdiff_t count, int rows, Uint32 value) {
 #if FRAMEWORK_USE_SSE2
-  const WordPath path = wordPath();
-  if (path == WordPath::avx2 && count >= 8) {
+  const SimdPath path = simdPath();
+  if (path == SimdPath::avx2 && count >= 8) {
     for (int row = 0; row < rows; ++row, first += rowWords) fillEightsAvx2(first, count, value);
     return;
   }
-  if (path != WordPath::plain && count >= 4) {
+  if (path != SimdPath::plain && count >= 4) {
     for (int row = 0; row < rows; ++row, first += rowWords) fillFoursSse2(first, count, value);
     return;
   }

@@ -7,9 +7,10 @@
 #include "framework/display/detail/simd.h"
 #include "framework/display/detail/surface.h"
 #include "framework/display/detail/transpose.h"
-#include "framework/image/detail/image_paths.h"
+#include "framework/display/detail/simd_paths.h"
 #include "framework/image/detail/image_pixels.h"
 #include "framework/image/detail/image_placement.h"
+#include "framework/image/detail/tile_walk.h"
 #include "framework/image/detail/image_tiles_avx2.h"
 #include "framework/image/image.h"
 
@@ -39,79 +40,52 @@ bool framework::detail::placeImagePart(int width, int height, int partX, int par
 
 namespace {
 
-// Puts the rows of the placed pixels from firstRow on, pixel by pixel.
+// Puts the placed pixels, pixel by pixel.
 template <typename Write>
-void drawPixels(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p, const Write& write,
-                int firstRow) {
+void drawPixels(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p, const Write& write) {
   const int columns = p.right - p.left;
-  for (int j = firstRow; j < p.bottom - p.top; ++j) {
+  for (int j = 0; j < p.bottom - p.top; ++j) {
     Uint32* row = screenRow(p.screenTop + j) + p.screenLeft;
     for (int i = 0; i < columns; ++i) write.put(row + i, static_cast<Uint32>(origin[i * stride + j]));
   }
 }
 
 #if FRAMEWORK_USE_SSE2
-// A tile's column runs are read 16 rows at a time: the 64 bytes of a cache
-// line, each read once whatever the image's height (in 4-row bands, columns
-// a power of two apart share a few cache sets and are read four times).
-constexpr int bandRows = 16;
-
-// The write's put4 on each of the four rows of a tile.
-template <typename Write>
-auto putFours(const Write& write) {
-  return [&write](Uint32* const* rows, const WordRows& tile) {
-    for (int k = 0; k < 4; ++k) write.put4(rows[k], tile.row[k]);
-  };
-}
-
-// Puts the placed pixels on the target: the image is column-major and the
-// screen row-major, so 4 x 4 tiles of the image are read as four column runs
-// and transposed into four row runs (putTile writes one), in bands of
-// bandRows rows and then of 4; what the tiles leave goes pixel by pixel.
-template <typename Write, typename PutTile>
-void drawTiles(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p, const Write& write,
-               const PutTile& putTile) {
-  const int columns = p.right - p.left;
-  const int rows = p.bottom - p.top;
-  const int tiledColumns = columns - columns % 4;
-  auto band = [&](int top, int height) {
-    Uint32* row[bandRows];
-    for (int k = 0; k < height; ++k) row[k] = screenRow(p.screenTop + top + k) + p.screenLeft;
-    const std::int32_t* column = origin + top;
-    for (int i = 0; i < tiledColumns; i += 4, column += 4 * stride)
-      for (int q = 0; q < height; q += 4) {
-        Uint32* const tileRows[4] = {row[q] + i, row[q + 1] + i, row[q + 2] + i, row[q + 3] + i};
-        putTile(tileRows, transposeColumns(column + q, stride));
-      }
-    for (int i = tiledColumns; i < columns; ++i)
-      for (int k = 0; k < height; ++k) write.put(row[k] + i, static_cast<Uint32>(origin[i * stride + top + k]));
-  };
-  int top = 0;
-  for (; top + bandRows <= rows; top += bandRows) band(top, bandRows);
-  for (; top + 4 <= rows; top += 4) band(top, 4);
-  drawPixels(origin, stride, p, write, top);
-}
+// 4 x 4 tiles (each written with the write's put4 on its four rows) in bands
+// of 16 rows: each column's cache line is read once whatever the image's
+// height (in bands of 4, columns a power of two apart share a few cache sets
+// and are read four times).
+struct Sse2Tiles {
+  static constexpr int size = 4;
+  static constexpr int bandRows = 16;
+  template <typename Write>
+  static void put(const Write& write, const std::int32_t* column, std::ptrdiff_t stride, Uint32* const* rows, int x) {
+    const WordRows tile = transposeColumns(column, stride);
+    for (int k = 0; k < 4; ++k) write.put4(rows[k] + x, tile.row[k]);
+  }
+};
 #endif
 
-// Puts the placed pixels on the target with write, on the path imagePath picks.
+// Puts the placed pixels on the target with write, on the path simdPath
+// picks: the image is column-major and the target row-major, so the SIMD
+// paths read tiles as column runs and turn them into rows.
 template <typename Write>
 void drawPlaced(const std::int32_t* pixels, int height, const Placement& p, const Write& write) {
   const std::ptrdiff_t stride = height;
   const std::int32_t* origin = pixels + p.left * stride + p.top;
 #if FRAMEWORK_USE_SSE2
-  if (imagePath() != ImagePath::plain) return drawTiles(origin, stride, p, write, putFours(write));
+  if (simdPath() != SimdPath::plain) return drawTiled<Sse2Tiles>(origin, stride, p, write);
 #endif
-  drawPixels(origin, stride, p, write, 0);
+  drawPixels(origin, stride, p, write);
 }
 
 // Opaque, keyed and blended words, in 8 x 8 tiles on the AVX2 path.
 template <typename Write>
 void drawPlacedWide(const std::int32_t* pixels, int height, const Placement& p, const Write& write) {
 #if FRAMEWORK_USE_SSE2
-  if (imagePath() == ImagePath::avx2) {
-    const std::ptrdiff_t stride = height;
-    return drawTilesAvx2(pixels + p.left * stride + p.top, stride, p, write);
-  }
+  const std::ptrdiff_t stride = height;
+  const std::int32_t* origin = pixels + p.left * stride + p.top;
+  if (simdPath() == SimdPath::avx2) return drawTilesAvx2(origin, stride, p, write);
 #endif
   drawPlaced<Write>(pixels, height, p, write);
 }

@@ -3,13 +3,25 @@
 #if FRAMEWORK_USE_SSE2
 #include <immintrin.h>
 
+#include <cstddef>
+#include <cstdint>
+
 #include "framework/display/detail/surface.h"
+#include "framework/image/detail/image_placement.h"
+
+// Everything defined from here on is built for AVX2; simdPathRuns keeps it
+// from processors without.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+
+#include "framework/image/detail/tile_walk.h"
 
 namespace framework::detail {
 namespace {
-
-// Rows are put in bands of 16: each column's cache line is read once.
-constexpr int bandRows = 64;
 
 // Eight rows of eight words.
 struct EightRows {
@@ -18,7 +30,7 @@ struct EightRows {
 
 // The eight words from column + k * step, k = 0 to 7 (eight columns' runs),
 // returned as the eight rows they cross.
-__attribute__((target("avx2"))) EightRows transposeEight(const std::int32_t* column, std::ptrdiff_t step) {
+EightRows transposeEight(const std::int32_t* column, std::ptrdiff_t step) {
   __m256i c[8];
   for (int k = 0; k < 8; ++k) c[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column + k * step));
   __m256i pairs[8], quads[8];
@@ -41,14 +53,14 @@ __attribute__((target("avx2"))) EightRows transposeEight(const std::int32_t* col
   return rows;
 }
 
-__attribute__((target("avx2"))) void put8(const OpaqueWrite& write, Uint32* d, __m256i s) {
+void put8(const OpaqueWrite& write, Uint32* d, __m256i s) {
   const __m256i colour = _mm256_and_si256(s, _mm256_set1_epi32(imageColourBits));
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(d),
                       _mm256_or_si256(colour, _mm256_set1_epi32(static_cast<int>(write.fixed))));
 }
 
 // Only the words whose colour bits differ from the key are stored.
-__attribute__((target("avx2"))) void put8(const KeyedWrite& write, Uint32* d, __m256i s) {
+void put8(const KeyedWrite& write, Uint32* d, __m256i s) {
   const __m256i colour = _mm256_and_si256(s, _mm256_set1_epi32(imageColourBits));
   const __m256i skipped = _mm256_cmpeq_epi32(colour, _mm256_set1_epi32(static_cast<int>(write.key)));
   const int skips = _mm256_movemask_epi8(skipped);
@@ -61,17 +73,17 @@ __attribute__((target("avx2"))) void put8(const KeyedWrite& write, Uint32* d, __
   _mm256_maskstore_epi32(reinterpret_cast<int*>(d), _mm256_xor_si256(skipped, _mm256_set1_epi32(-1)), word);
 }
 
-// Four pixels' channels in each half's 16-bit lanes, divided as in the SSE2
-// path: (t + 1 + (t >> 8)) >> 8 with t = s * a + d * (255 - a) + 127.
-__attribute__((target("avx2"))) __m256i blendLanes(__m256i s, __m256i d, __m256i a) {
-  const __m256i t = _mm256_add_epi16(
-      _mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a))),
-      _mm256_set1_epi16(127));
-  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), _mm256_set1_epi16(1)), 8);
+// Four pixels' channels in each half's 16-bit lanes: t = s * a + d * (255 - a)
+// + 127 divided by 255. weights holds the byte pairs (a, 255 - a), colours
+// the pairs (s - 128, d - 128): their one multiply-add is t - 32767, within
+// 16 bits; t / 255 is ((t + 1) * 257) >> 16, exact for every t below 65535.
+__m256i blendLanes(__m256i weights, __m256i colours) {
+  const __m256i nextToT = _mm256_add_epi16(_mm256_maddubs_epi16(weights, colours), _mm256_set1_epi16(-32768));
+  return _mm256_mulhi_epu16(nextToT, _mm256_set1_epi16(257));
 }
 
 // Alpha 0 leaves a word as it was; eight words of alpha 255 are stored as they are.
-__attribute__((target("avx2"))) void put8(const BlendedWrite& write, Uint32* d, __m256i s) {
+void put8(const BlendedWrite& write, Uint32* d, __m256i s) {
   const __m256i alpha = _mm256_srli_epi32(s, 24);
   const __m256i transparent = _mm256_cmpeq_epi32(alpha, _mm256_setzero_si256());
   if (_mm256_movemask_epi8(transparent) == -1) return;
@@ -86,62 +98,70 @@ __attribute__((target("avx2"))) void put8(const BlendedWrite& write, Uint32* d, 
   const __m256i spread = _mm256_setr_epi8(3, 3, 3, -1, 7, 7, 7, -1, 11, 11, 11, -1, 15, 15, 15, -1, 3, 3, 3, -1, 7, 7,
                                           7, -1, 11, 11, 11, -1, 15, 15, 15, -1);
   const __m256i alphas = _mm256_shuffle_epi8(s, spread);
-  const __m256i zero = _mm256_setzero_si256();
+  const __m256i rest = _mm256_xor_si256(alphas, _mm256_set1_epi8(-1));  // 255 - a
+  const __m256i flip = _mm256_set1_epi8(-128);                          // c - 128 as a signed byte
+  const __m256i source = _mm256_xor_si256(s, flip), below = _mm256_xor_si256(old, flip);
   const __m256i low =
-      blendLanes(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(old, zero), _mm256_unpacklo_epi8(alphas, zero));
+      blendLanes(_mm256_unpacklo_epi8(alphas, rest), _mm256_unpacklo_epi8(source, below));
   const __m256i high =
-      blendLanes(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(old, zero), _mm256_unpackhi_epi8(alphas, zero));
+      blendLanes(_mm256_unpackhi_epi8(alphas, rest), _mm256_unpackhi_epi8(source, below));
   const __m256i blended =
       _mm256_or_si256(_mm256_and_si256(_mm256_packus_epi16(low, high), _mm256_set1_epi32(imageColourBits)), fixedBits);
   _mm256_storeu_si256(target, _mm256_blendv_epi8(blended, old, transparent));
 }
 
-// A band of height rows (a multiple of 8) from image row top: 8 x 8 tiles,
-// then the columns they leave pixel by pixel.
-template <typename Write>
-__attribute__((target("avx2"))) void drawBand(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p,
-                                              const Write& write, int top, int height) {
-  const int columns = p.right - p.left;
-  const int tiledColumns = columns - columns % 8;
-  Uint32* row[bandRows];
-  for (int k = 0; k < height; ++k) row[k] = screenRow(p.screenTop + top + k) + p.screenLeft;
-  const std::int32_t* column = origin + top;
-  for (int i = 0; i < tiledColumns; i += 8, column += 8 * stride)
-    for (int q = 0; q < height; q += 8) {
-      const EightRows tile = transposeEight(column + q, stride);
-      for (int r = 0; r < 8; ++r) put8(write, row[q + r] + i, tile.row[r]);
-    }
-  for (int i = tiledColumns; i < columns; ++i)
-    for (int k = 0; k < height; ++k) write.put(row[k] + i, static_cast<Uint32>(origin[i * stride + top + k]));
-}
+// 8 x 8 tiles in bands of 64 rows: each column's cache lines are read once.
+struct Avx2Tiles {
+  static constexpr int size = 8;
+  static constexpr int bandRows = 64;
+  template <typename Write>
+  static void put(const Write& write, const std::int32_t* column, std::ptrdiff_t stride, Uint32* const* rows, int x) {
+    const EightRows tile = transposeEight(column, stride);
+    for (int r = 0; r < 8; ++r) put8(write, rows[r] + x, tile.row[r]);
+  }
+};
 
 template <typename Write>
-__attribute__((target("avx2"))) void drawAllTiles(const std::int32_t* origin, std::ptrdiff_t stride,
-                                                  const Placement& p, const Write& write) {
-  const int rows = p.bottom - p.top;
-  const int columns = p.right - p.left;
-  int top = 0;
-  for (; top + bandRows <= rows; top += bandRows) drawBand(origin, stride, p, write, top, bandRows);
-  for (; top + 8 <= rows; top += 8) drawBand(origin, stride, p, write, top, 8);
-  for (; top < rows; ++top) {
-    Uint32* row = screenRow(p.screenTop + top) + p.screenLeft;
-    for (int i = 0; i < columns; ++i) write.put(row + i, static_cast<Uint32>(origin[i * stride + top]));
-  }
+std::ptrdiff_t putEights(Uint32* target, const std::int32_t* words, std::ptrdiff_t count, const Write& write) {
+  std::ptrdiff_t i = 0;
+  for (; i + 8 <= count; i += 8) put8(write, target + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(words + i)));
+  return i;
 }
 
 }  // namespace
 
+std::ptrdiff_t putEightsAvx2(Uint32* target, const std::int32_t* words, std::ptrdiff_t count,
+                             const BlendedWrite& write) {
+  return putEights(target, words, count, write);
+}
+
+std::ptrdiff_t putEightsAvx2(Uint32* target, const std::int32_t* words, std::ptrdiff_t count,
+                             const OpaqueWrite& write) {
+  return putEights(target, words, count, write);
+}
+
+std::ptrdiff_t putEightsAvx2(Uint32* target, const std::int32_t* words, std::ptrdiff_t count,
+                             const KeyedWrite& write) {
+  return putEights(target, words, count, write);
+}
+
 void drawTilesAvx2(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p, const BlendedWrite& write) {
-  drawAllTiles(origin, stride, p, write);
+  drawTiled<Avx2Tiles>(origin, stride, p, write);
 }
 
 void drawTilesAvx2(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p, const OpaqueWrite& write) {
-  drawAllTiles(origin, stride, p, write);
+  drawTiled<Avx2Tiles>(origin, stride, p, write);
 }
 
 void drawTilesAvx2(const std::int32_t* origin, std::ptrdiff_t stride, const Placement& p, const KeyedWrite& write) {
-  drawAllTiles(origin, stride, p, write);
+  drawTiled<Avx2Tiles>(origin, stride, p, write);
 }
 
 }  // namespace framework::detail
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
 #endif

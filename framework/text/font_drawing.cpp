@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +11,10 @@
 #include "framework/color/detail/word_blend.h"
 #include "framework/display/detail/coordinates.h"
 #include "framework/display/detail/pen.h"
+#include "framework/display/detail/simd.h"
+#include "framework/display/detail/simd_paths.h"
 #include "framework/display/detail/surface.h"
+#include "framework/image/detail/image_pixels.h"
 #include "framework/text/detail/font_face.h"
 #include "framework/text/detail/utf8_repair.h"
 #include "framework/text/font.h"
@@ -18,6 +22,7 @@
 using framework::detail::Coverage;
 using framework::detail::Wide;
 using framework::detail::FontFace;
+using framework::detail::SimdPath;
 using framework::detail::faceOf;
 using framework::detail::repairedUtf8;
 using framework::detail::screenRow;
@@ -83,12 +88,15 @@ std::shared_ptr<const Coverage> rendered(TTF_Font* face, const std::string& text
   coverage->height = surface->h;
   coverage->values.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  const SDL_PixelFormat* format = surface->format;
-  for (int j = 0; j < surface->h; ++j) {
+  // Held in locals: a byte store may alias the surface's fields, which would be read again
+  // for every pixel.
+  const Uint32 alphaMask = surface->format->Amask;
+  const unsigned alphaShift = surface->format->Ashift;
+  const std::size_t width = static_cast<std::size_t>(surface->w);
+  unsigned char* values = coverage->values.data();
+  for (int j = 0; j < surface->h; ++j, values += width) {
     const Uint32* row = surfaceRow(surface, j);
-    for (int i = 0; i < surface->w; ++i)
-      coverage->values[static_cast<std::size_t>(j) * static_cast<std::size_t>(surface->w) + static_cast<std::size_t>(i)] =
-          static_cast<unsigned char>((row[i] & format->Amask) >> format->Ashift);
+    for (std::size_t i = 0; i < width; ++i) values[i] = static_cast<unsigned char>((row[i] & alphaMask) >> alphaShift);
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   SDL_FreeSurface(surface);
@@ -106,6 +114,40 @@ std::shared_ptr<const Coverage> coverageFor(FontFace& face, const std::string& t
   return made;
 }
 
+// True when the eight coverage values from first on are all 0.
+bool noInk(const unsigned char* first) {
+  std::uint64_t eight = 0;
+  std::memcpy(&eight, first, sizeof eight);
+  return eight == 0;
+}
+
+#if FRAMEWORK_USE_SSE2
+// On the screen at the draw alpha 255 a coverage value blends as an image word's alpha
+// does: count values put on the words from target on, four at a time as drawImageBlended
+// puts them; returns how many it put (what is left is under four).
+Wide blendFours(const unsigned char* values, Wide count, Uint32* target, Uint32 ink, bool* landed) {
+  const framework::detail::BlendedWrite write{0};
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i inkBits = _mm_set1_epi32(static_cast<int>(ink & 0xFFFFFFu));
+  Wide i = 0;
+  while (i + 4 <= count) {
+    if (i + 8 <= count && noInk(values + i)) {
+      i += 8;
+      continue;
+    }
+    int four = 0;
+    std::memcpy(&four, values + i, sizeof four);
+    if (four != 0) {
+      const __m128i coverage = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero), zero);
+      write.put4(target + i, _mm_or_si128(_mm_slli_epi32(coverage, 24), inkBits));
+      *landed = true;
+    }
+    i += 4;
+  }
+  return i;
+}
+#endif
+
 // Blends ink over the screen by the coverage at (x, y), cut to the screen; true when a
 // pixel of nonzero coverage landed.
 bool blendCoverage(const Coverage& coverage, int x, int y, Uint32 ink, Uint32 alpha) {
@@ -113,11 +155,21 @@ bool blendCoverage(const Coverage& coverage, int x, int y, Uint32 ink, Uint32 al
   const Wide top = std::max<Wide>(0, -Wide(y)), bottom = std::min<Wide>(coverage.height, Wide(screenHeight) - y);
   const bool onCanvas = framework::detail::canvasIsTarget();
   const Uint32 fixed = onCanvas ? framework::detail::canvasAlphaBits : 0u;
+#if FRAMEWORK_USE_SSE2
+  const bool byFours = !onCanvas && alpha == 255 && framework::detail::simdPath() != SimdPath::plain;
+#endif
   bool landed = false;
   for (Wide j = top; j < bottom; ++j) {
     const unsigned char* values = coverage.values.data() + j * coverage.width;
     Uint32* row = screenRow(static_cast<int>(y + j));
-    for (Wide i = left; i < right; ++i) {
+    Wide i = left;
+#if FRAMEWORK_USE_SSE2
+    if (byFours) i += blendFours(values + left, right - left, row + (x + left), ink, &landed);
+#endif
+    for (; i < right; ++i) {
+      // Most of a text's box lies between the strokes: eight values of 0 are passed at once.
+      while (i + 8 <= right && noInk(values + i)) i += 8;
+      if (i == right) break;
       const Uint32 c = values[i];
       if (c == 0) continue;
       Uint32& word = row[x + i];

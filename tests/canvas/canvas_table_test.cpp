@@ -8,11 +8,11 @@
 
 #include "../support/fonts.h"
 #include "canvas_support.h"
-#include "framework/image/detail/image_paths.h"
+#include "framework/display/detail/simd_paths.h"
 
-using framework::detail::ImagePath;
-using framework::detail::imagePath;
-using framework::detail::setImagePath;
+using framework::detail::SimdPath;
+using framework::detail::simdPath;
+using framework::detail::setSimdPath;
 
 namespace {
 
@@ -114,9 +114,9 @@ const Routine routines[] = {
 TEST(CanvasTable, EveryRoutineDrawsOnACanvasAsOnAScreenOfItsSize) {
   ASSERT_EQ(screenWidth, oddWidth);
   ASSERT_EQ(screenHeight, oddHeight);
-  const ImagePath initialPath = imagePath();
-  for (ImagePath path : {ImagePath::plain, ImagePath::sse2, ImagePath::avx2}) {
-    if (!setImagePath(path)) continue;
+  const SimdPath initialPath = simdPath();
+  for (SimdPath path : framework::detail::allSimdPaths) {
+    if (!setSimdPath(path)) continue;
     SCOPED_TRACE(static_cast<int>(path));
     for (const Routine& routine : routines) {
       paintScreenBackground();
@@ -134,7 +134,7 @@ TEST(CanvasTable, EveryRoutineDrawsOnACanvasAsOnAScreenOfItsSize) {
       EXPECT_EQ(wordsWithoutFullAlpha(canvasWords), 0) << routine.name;
     }
   }
-  setImagePath(initialPath);
+  setSimdPath(initialPath);
 }
 
 }  // namespace

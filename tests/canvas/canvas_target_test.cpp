@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "../reference/image_reference.h"
-#include "framework/image/detail/image_paths.h"
+#include "framework/display/detail/simd_paths.h"
 #include "canvas_support.h"
 
-using framework::detail::ImagePath;
-using framework::detail::imagePath;
-using framework::detail::setImagePath;
+using framework::detail::SimdPath;
+using framework::detail::simdPath;
+using framework::detail::setSimdPath;
 
 namespace {
 
@@ -231,9 +231,9 @@ TEST(CanvasTarget, BlendedRoutinesCompositeOverTheCanvasWords) {
       std::uint32_t& word = expected.words[static_cast<std::size_t>(y * width + x)];
       word = referenceOver(static_cast<std::uint32_t>(image[static_cast<std::size_t>(x * height + y)]), word);
     }
-  const ImagePath initialPath = imagePath();
-  for (ImagePath path : {ImagePath::plain, ImagePath::sse2, ImagePath::avx2}) {
-    if (!setImagePath(path)) continue;
+  const SimdPath initialPath = simdPath();
+  for (SimdPath path : framework::detail::allSimdPaths) {
+    if (!setSimdPath(path)) continue;
     for (const Case& c : cases) {
       Canvas canvas = canvasOfWords(below, width, height);
       setDrawTarget(&canvas);
@@ -242,7 +242,7 @@ TEST(CanvasTarget, BlendedRoutinesCompositeOverTheCanvasWords) {
       EXPECT_EQ(wordsOf(canvas), expected.words) << c.name << " on path " << static_cast<int>(path);
     }
   }
-  setImagePath(initialPath);
+  setSimdPath(initialPath);
 
   // setPixelBlended: the colour's low 8 bits with the alpha clamped to 0-255.
   Canvas canvas = canvasOfWords(below, width, height);

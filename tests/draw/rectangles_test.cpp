@@ -5,7 +5,7 @@
 #include <random>
 
 #include "drawing.h"
-#include "framework/display/detail/word_paths.h"
+#include "framework/display/detail/simd_paths.h"
 
 namespace {
 
@@ -76,11 +76,11 @@ TEST(FillRect, MatchesTheReferenceForAnyCorners) {
   }
 }
 
-TEST(FillRect, BothFormsMatchTheirReferencesOnEveryWordPath) {
-  using framework::detail::WordPath;
-  const WordPath before = framework::detail::wordPath();
-  for (WordPath path : {WordPath::plain, WordPath::sse2, WordPath::avx2}) {
-    if (!framework::detail::setWordPath(path)) continue;
+TEST(FillRect, BothFormsMatchTheirReferencesOnEverySimdPath) {
+  using framework::detail::SimdPath;
+  const SimdPath before = framework::detail::simdPath();
+  for (SimdPath path : framework::detail::allSimdPaths) {
+    if (!framework::detail::setSimdPath(path)) continue;
     std::mt19937 random(47);
     for (int i = 0; i < 60; ++i) {
       const int x1 = between(random, -50, 690), y1 = between(random, -50, 450);
@@ -99,7 +99,7 @@ TEST(FillRect, BothFormsMatchTheirReferencesOnEveryWordPath) {
           << static_cast<int>(path) << ": " << x1 << ", " << y1;
     }
   }
-  ASSERT_TRUE(framework::detail::setWordPath(before));
+  ASSERT_TRUE(framework::detail::setSimdPath(before));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../reference/image_reference.h"
-#include "framework/image/detail/image_paths.h"
+#include "framework/display/detail/simd_paths.h"
 #include "../support/pixels.h"
 #include "image_screen.h"
 
@@ -118,12 +118,12 @@ TEST(DrawImage, EveryPathMatchesTheReference) {
   // and single rows after them; widths that leave columns outside 4 and 8
   // wide tiles; whole images and parts at odd offsets, on every path this
   // processor runs.
-  using framework::detail::ImagePath;
-  const ImagePath before = framework::detail::imagePath();
+  using framework::detail::SimdPath;
+  const SimdPath before = framework::detail::simdPath();
   const int sizes[][2] = {{16, 16}, {37, 35}, {20, 48}, {9, 21}, {128, 128}, {70, 91}, {13, 137}};
   int pathsRun = 0;
-  for (ImagePath path : {ImagePath::plain, ImagePath::sse2, ImagePath::avx2}) {
-    if (!framework::detail::setImagePath(path)) continue;
+  for (SimdPath path : framework::detail::allSimdPaths) {
+    if (!framework::detail::setSimdPath(path)) continue;
     ++pathsRun;
     for (const auto& size : sizes) {
       const int width = size[0], height = size[1];
@@ -136,7 +136,7 @@ TEST(DrawImage, EveryPathMatchesTheReference) {
               expectAsReference(image, width, height, part, x, y, blend);
     }
   }
-  ASSERT_TRUE(framework::detail::setImagePath(before));
+  ASSERT_TRUE(framework::detail::setSimdPath(before));
   EXPECT_GE(pathsRun, 1);
 }
 

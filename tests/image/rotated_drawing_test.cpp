@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../reference/image_transform_reference.h"
+#include "../support/every_simd_path.h"
 #include "framework/framework.h"
 #include "image_screen.h"
 #include "transform_check.h"
@@ -45,21 +46,23 @@ std::vector<double> edgeCentres(double half, int length) {
           length - half,  length + half - 1.75, length + half + 0.5, 1e9};
 }
 
-TEST(DrawImageRotated, MatchesTheReferenceAtEveryEdgeAndCorner) {
+TEST(DrawImageRotated, MatchesTheReferenceAtEveryEdgeAndCornerOnEveryPath) {
   struct Case {
     int width, height;
     double angle, scale;
   };
   const Case cases[] = {{13, 9, 0.3, 1},   {13, 9, -2.5, 2.75}, {64, 64, 0.5235987755982988, 2},
                         {7, 20, 4, 0.6},   {1, 1, 1, 5.5},      {30, 2, quarter * 0.5, 1.0}};
-  for (const Case& c : cases) {
-    const std::vector<std::int32_t> image = makeImage(c.width, c.height, c.width * 7 + c.height);
-    const ReferenceBox box = referenceTurnedBox(c.width, c.height, c.angle, c.scale);
-    for (ImageBlend blend : blends)
-      for (double centerX : edgeCentres(box.halfWidth, screenWidth))
-        for (double centerY : edgeCentres(box.halfHeight, screenHeight))
-          expectAsReference(image, c.width, c.height, centerX, centerY, c.angle, c.scale, blend);
-  }
+  onEverySimdPath([&] {
+    for (const Case& c : cases) {
+      const std::vector<std::int32_t> image = makeImage(c.width, c.height, c.width * 7 + c.height);
+      const ReferenceBox box = referenceTurnedBox(c.width, c.height, c.angle, c.scale);
+      for (ImageBlend blend : blends)
+        for (double centerX : edgeCentres(box.halfWidth, screenWidth))
+          for (double centerY : edgeCentres(box.halfHeight, screenHeight))
+            expectAsReference(image, c.width, c.height, centerX, centerY, c.angle, c.scale, blend);
+    }
+  });
 }
 
 TEST(DrawImageRotated, MatchesTheReferenceForRandomAnglesAndScales) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../reference/image_transform_reference.h"
+#include "../support/every_simd_path.h"
 #include "framework/framework.h"
 #include "image_screen.h"
 #include "transform_check.h"
@@ -40,22 +41,24 @@ std::vector<int> edgePositions(int size, int length) {
   return {INT_MIN, -size - 1, -size, -size + 1, -3, 0, length / 2, length - size, length - 1, length, INT_MAX};
 }
 
-TEST(DrawImageScaled, MatchesTheReferenceAtEveryEdgeAndCorner) {
+TEST(DrawImageScaled, MatchesTheReferenceAtEveryEdgeAndCornerOnEveryPath) {
   struct Case {
     int width, height, drawWidth, drawHeight;
   };
   // Enlarged, shrunk, by odd ratios, to one pixel, mirrored either way or both.
   const Case cases[] = {{13, 9, 29, 20},  {13, 9, -29, 20}, {13, 9, 29, -20}, {13, 9, -7, -5},
                         {64, 64, 128, 128}, {5, 7, 1, 1},   {1, 1, 17, -3},   {40, 3, 9, 31}};
-  for (const Case& c : cases) {
-    const std::vector<std::int32_t> image = makeImage(c.width, c.height, c.width * 31 + c.height);
-    const int across = c.drawWidth < 0 ? -c.drawWidth : c.drawWidth;
-    const int down = c.drawHeight < 0 ? -c.drawHeight : c.drawHeight;
-    for (ImageBlend blend : blends)
-      for (int x : edgePositions(across, screenWidth))
-        for (int y : edgePositions(down, screenHeight))
-          expectAsReference(image, c.width, c.height, x, y, c.drawWidth, c.drawHeight, blend);
-  }
+  onEverySimdPath([&] {
+    for (const Case& c : cases) {
+      const std::vector<std::int32_t> image = makeImage(c.width, c.height, c.width * 31 + c.height);
+      const int across = c.drawWidth < 0 ? -c.drawWidth : c.drawWidth;
+      const int down = c.drawHeight < 0 ? -c.drawHeight : c.drawHeight;
+      for (ImageBlend blend : blends)
+        for (int x : edgePositions(across, screenWidth))
+          for (int y : edgePositions(down, screenHeight))
+            expectAsReference(image, c.width, c.height, x, y, c.drawWidth, c.drawHeight, blend);
+    }
+  });
 }
 
 TEST(DrawImageScaled, MatchesTheReferenceForHugeSizes) {

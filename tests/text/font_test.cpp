@@ -12,6 +12,7 @@
 
 #include "../reference/font_reference.h"
 #include "../support/channels.h"
+#include "../support/every_simd_path.h"
 #include "../support/fonts.h"
 #include "../support/pixels.h"
 #include "screen_words.h"
@@ -40,7 +41,8 @@ std::string differenceFromReference(const Font& font, TTF_Font* face, const char
   return difference;
 }
 
-TEST(DrawFontText, MatchesSdlTtfsBlendedSurfaceAtEveryEdge) {
+// Three texts at three sizes across each edge of the screen against the reference.
+void expectTextsLikeTheReferenceAtEveryEdge() {
   const char* texts[] = {"Hello, World", "Gr\xC3\xB6\xC3\x9F" "e AVATAR To", "fi ffl 0123456789 %&@"};
   for (int size : {9, 24, 40}) {
     const Font font = loadFont(testFontFile, size);
@@ -59,6 +61,10 @@ TEST(DrawFontText, MatchesSdlTtfsBlendedSurfaceAtEveryEdge) {
     }
     TTF_CloseFont(face);
   }
+}
+
+TEST(DrawFontText, MatchesSdlTtfsBlendedSurfaceAtEveryEdgeOnEveryPath) {
+  onEverySimdPath(expectTextsLikeTheReferenceAtEveryEdge);
 }
 
 TEST(DrawFontText, KeepsDrawingRightWhileItsCacheTurnsOver) {

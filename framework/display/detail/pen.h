@@ -14,7 +14,7 @@
 
 #include "framework/color/color.h"
 #include "framework/display/display.h"
-#include "framework/display/detail/word_paths.h"
+#include "framework/display/detail/simd_paths.h"
 
 namespace framework::detail {
 

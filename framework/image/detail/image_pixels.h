@@ -68,13 +68,14 @@ struct BlendedWrite {
     *d = blendWord(s, old, a) | fixed;
   }
 #if FRAMEWORK_USE_SSE2
-  // Two pixels' channels in 16-bit lanes: (s * a + d * (255 - a) + 127) / 255,
-  // the division as (t + 1 + (t >> 8)) >> 8, exact for every t up to 65152.
+  // Two pixels' channels in 16-bit lanes: t = s * a + d * (255 - a) + 127
+  // divided by 255 as the high half of (t + 1) * 257, exact for every t below
+  // 65535 (t is at most 65152).
   static __m128i blendHalf(__m128i s, __m128i d, __m128i a) {
-    const __m128i t = _mm_add_epi16(
+    const __m128i nextToT = _mm_add_epi16(
         _mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), a))),
-        _mm_set1_epi16(127));
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(1)), 8);
+        _mm_set1_epi16(128));
+    return _mm_mulhi_epu16(nextToT, _mm_set1_epi16(257));
   }
   // The blend of four words whose alphas are not all 0; transparent ones keep old.
   static __m128i blend4(__m128i s, __m128i old, __m128i alpha, __m128i transparent, Uint32 fixed) {

@@ -7,26 +7,13 @@
 
 #include "framework/display/detail/pen.h"
 #include "framework/display/detail/surface.h"
-#include "framework/display/detail/word_paths.h"
+#include "framework/display/detail/simd_paths.h"
 #include "framework/framework.h"
+#include "../support/every_simd_path.h"
 
 using namespace framework::detail;
 
 namespace {
-
-const WordPath allPaths[] = {WordPath::plain, WordPath::sse2, WordPath::avx2};
-
-// Runs check once on each path this build and processor can take, then puts the first path back.
-template <typename Check>
-void onEveryPath(Check check) {
-  const WordPath before = wordPath();
-  for (WordPath path : allPaths) {
-    if (!setWordPath(path)) continue;
-    SCOPED_TRACE(static_cast<int>(path));
-    check();
-  }
-  ASSERT_TRUE(setWordPath(before));
-}
 
 std::vector<Uint32> pattern(std::size_t size) {
   std::vector<Uint32> words(size);
@@ -34,18 +21,18 @@ std::vector<Uint32> pattern(std::size_t size) {
   return words;
 }
 
-TEST(WordPaths, ThePlainPathAlwaysRunsAndTheWidestIsChosenAtStart) {
-  EXPECT_TRUE(wordPathRuns(WordPath::plain));
-  for (WordPath path : allPaths) {
-    if (wordPathRuns(path)) {
-      EXPECT_GE(static_cast<int>(wordPath()), static_cast<int>(path));
+TEST(SimdPaths, ThePlainPathAlwaysRunsAndTheWidestIsChosenAtStart) {
+  EXPECT_TRUE(simdPathRuns(SimdPath::plain));
+  for (SimdPath path : allSimdPaths) {
+    if (simdPathRuns(path)) {
+      EXPECT_GE(static_cast<int>(simdPath()), static_cast<int>(path));
     }
   }
-  EXPECT_FALSE(setWordPath(static_cast<WordPath>(7)));
+  EXPECT_FALSE(setSimdPath(static_cast<SimdPath>(7)));
 }
 
-TEST(WordPaths, FillWordsStoresExactlyTheRunAtEveryLengthAndAlignment) {
-  onEveryPath([] {
+TEST(SimdPaths, FillWordsStoresExactlyTheRunAtEveryLengthAndAlignment) {
+  onEverySimdPath([] {
     const Uint32 value = 0x00C0FFEEu;
     for (std::ptrdiff_t offset = 0; offset < 16; ++offset)
       for (std::ptrdiff_t count = 0; count <= 100; ++count) {
@@ -57,8 +44,8 @@ TEST(WordPaths, FillWordsStoresExactlyTheRunAtEveryLengthAndAlignment) {
   });
 }
 
-TEST(WordPaths, FillWordRowsStoresEachRowAndNothingBetween) {
-  onEveryPath([] {
+TEST(SimdPaths, FillWordRowsStoresEachRowAndNothingBetween) {
+  onEverySimdPath([] {
     const Uint32 value = 0x00123456u;
     const std::ptrdiff_t rowWords = 37;
     for (std::ptrdiff_t offset = 0; offset < 9; ++offset)
@@ -75,10 +62,10 @@ TEST(WordPaths, FillWordRowsStoresEachRowAndNothingBetween) {
   });
 }
 
-TEST(WordPaths, BlendWordsMixesEachWordOnceAtEveryLengthAndAlignment) {
+TEST(SimdPaths, BlendWordsMixesEachWordOnceAtEveryLengthAndAlignment) {
   const SDL_PixelFormat* format = screenSurface->format;
   const RgbColor color(200, 17, 99);
-  onEveryPath([&] {
+  onEverySimdPath([&] {
     for (int alpha : {0, 1, 127, 128, 254}) {
       const Pen pen = {screenPixelValue(color), color, alpha};
       for (std::ptrdiff_t offset = 0; offset < 9; ++offset)
