@@ -17,8 +17,7 @@ bool drawVerticalLine(int x, int y1, int y2, RgbColor color) {
   if (x < 0 || x > screenWidth - 1 || y2 < 0 || y1 > screenHeight - 1) return false;
   y1 = std::max(y1, 0);
   y2 = std::min(y2, screenHeight - 1);
-  const Pen pen = screenPen(color);
-  for (int y = y1; y <= y2; ++y) penPut(pen, screenRow(y) + x);
+  penFillColumn(screenPen(color), screenRow(y1) + x, screenRowWords(), y2 - y1 + 1);
   return true;
 }
 

@@ -10,22 +10,32 @@ namespace {
 
 // The outline of count edges, edge i from ends(i) as drawLineClipped draws
 // it; each edge drawn even when an earlier one drew nothing. Translucent,
-// the words where edges meet are blended once.
+// the words where edges meet are blended once. An edge wholly on the screen
+// takes drawLine's walk, kept in registers: the clipped walk is written to
+// memory, and those stores wait behind the previous edge's store misses.
 template <typename Ends>
 bool drawEdges(int count, const Pen& pen, Ends ends) {
   BlendOnce once;
-  bool drew = false;
-  for (int i = 0; i < count; ++i) {
-    int x1, y1, x2, y2;
-    ends(i, &x1, &y1, &x2, &y2);
-    LineWalk walk;
-    if (!clippedLineWalk(x1, y1, x2, y2, &walk)) continue;
-    drew = true;
+  auto draw = [&](const LineWalk& walk) {
     if (pen.opaque()) {
       walkLine(walk, pen.value);
     } else {
       walkEachWord(walk, [&once](Uint32* word) { once.put(word); });
     }
+  };
+  bool drew = false;
+  for (int i = 0; i < count; ++i) {
+    int x1, y1, x2, y2;
+    ends(i, &x1, &y1, &x2, &y2);
+    LineWalk walk;
+    if (onScreen(x1, y1) && onScreen(x2, y2)) {
+      draw(wholeLineWalk(x1, y1, x2, y2));
+    } else if (clippedLineWalk(x1, y1, x2, y2, &walk)) {
+      draw(walk);
+    } else {
+      continue;
+    }
+    drew = true;
   }
   if (!pen.opaque()) once.blend(pen);
   return drew;

@@ -20,25 +20,41 @@ constexpr int cellSize = 8;
 
 // Positions run in 64 bits (Wide): a cell 8 * scale wide at any int position cannot overflow there.
 
+// The screen columns of one glyph row's ink for a cell at cellX, merged into
+// runs of adjacent ink and cut to [left, right): a row of 8 holds at most 4.
+struct InkRuns {
+  int count = 0;
+  Wide from[4], to[4];
+
+  InkRuns(const unsigned char* bits, Wide cellX, int scale, Wide left, Wide right) {
+    for (int k = 0; k < cellSize; ++k) {
+      if (bits[k] == 0) continue;
+      const int first = k;
+      while (k + 1 < cellSize && bits[k + 1] != 0) ++k;
+      const Wide begin = std::max<Wide>(cellX + Wide(first) * scale, left);
+      const Wide end = std::min<Wide>(cellX + Wide(k + 1) * scale, right);
+      if (begin < end) from[count] = begin, to[count] = end, ++count;
+    }
+  }
+};
+
 // Draws the ink of one glyph cell of side 8 * scale at (cellX, cellY), cut to the screen;
-// true when some pixel landed on it.
+// true when some pixel landed on it. Each glyph row's runs are found once for its scale
+// rows of pixels.
 bool drawScaledGlyph(unsigned char code, Wide cellX, Wide cellY, int scale, const Pen& pen) {
   const Wide side = Wide(cellSize) * scale;
   const Wide left = std::max<Wide>(cellX, 0), right = std::min<Wide>(cellX + side, screenWidth);
   const Wide top = std::max<Wide>(cellY, 0), bottom = std::min<Wide>(cellY + side, screenHeight);
   if (left >= right || top >= bottom) return false;
-  const int firstColumn = static_cast<int>((left - cellX) / scale);
-  const int lastColumn = static_cast<int>((right - 1 - cellX) / scale);
   bool landed = false;
-  for (Wide y = top; y < bottom; ++y) {
-    const unsigned char* bits = glyphTable[code][(y - cellY) / scale];
-    Uint32* row = screenRow(static_cast<int>(y));
-    for (int k = firstColumn; k <= lastColumn; ++k) {
-      if (bits[k] == 0) continue;
-      const Wide from = std::max<Wide>(cellX + Wide(k) * scale, left);
-      const Wide to = std::min<Wide>(cellX + Wide(k + 1) * scale, right);
-      penFill(pen, row + from, to - from);
-      landed = true;
+  for (Wide y = top; y < bottom;) {
+    const Wide glyphRow = (y - cellY) / scale;
+    const Wide rowsEnd = std::min(cellY + (glyphRow + 1) * scale, bottom);
+    const InkRuns runs(glyphTable[code][glyphRow], cellX, scale, left, right);
+    landed |= runs.count > 0;
+    for (; y < rowsEnd; ++y) {
+      Uint32* row = screenRow(static_cast<int>(y));
+      for (int i = 0; i < runs.count; ++i) penFill(pen, row + runs.from[i], runs.to[i] - runs.from[i]);
     }
   }
   return landed;

@@ -69,6 +69,8 @@ const Routine routines[] = {
     {"drawTriangle", [] { return static_cast<long long>(drawTriangle(-5, 5, 110, 20, 30, 70, ink)); }},
     {"fillPolygon", [] { return static_cast<long long>(fillPolygon(polygonXs, polygonYs, 5, ink)); }},
     {"drawPolygon", [] { return static_cast<long long>(drawPolygon(polygonXs, polygonYs, 5, ink)); }},
+    {"drawRoundedRect", [] { return static_cast<long long>(drawRoundedRect(4, 3, 90, 55, 12, ink)); }},
+    {"drawRoundedRect off the edge", [] { return static_cast<long long>(drawRoundedRect(-6, 20, 110, 70, 15, paper)); }},
     {"drawEllipse", [] { return static_cast<long long>(drawEllipse(48, 30, 45, 20, ink)); }},
     {"fillEllipse", [] { return static_cast<long long>(fillEllipse(48, 30, 60, 8, ink)); }},
     {"floodFill", [] { return static_cast<long long>(floodFill(20, 20, ink)); }},

@@ -55,6 +55,7 @@ struct Call {
 
 const int xs[] = {100, 300, 180, 60, 90};
 const int ys[] = {80, 120, 300, 260, 150};
+const int clippedXs[] = {100, 700, 180, -60, 90};
 const RgbColor ink = inkColor();
 const RgbColor paper(10, 200, 30);
 
@@ -80,6 +81,7 @@ std::vector<Call> everyRoutine() {
       {"drawTriangle", [] { return drawTriangle(10, 10, 600, 100, 200, 390, ink); }},
       {"fillPolygon", [] { return fillPolygon(xs, ys, 5, ink); }},
       {"drawPolygon", [] { return drawPolygon(xs, ys, 5, ink); }},
+      {"drawPolygon clipped", [] { return drawPolygon(clippedXs, ys, 5, ink); }},
       {"drawEllipse", [] { return drawEllipse(320, 200, 200, 90, ink); }},
       {"fillEllipse", [] { return fillEllipse(320, 200, 200, 90, ink); }},
       {"drawEllipse thin", [] { return drawEllipse(103, 292, 30, 1, ink); }},
@@ -88,6 +90,7 @@ std::vector<Call> everyRoutine() {
       {"drawThickLine", [] { return drawThickLine(20, 30, 500, 350, 15, ink); }},
       {"fillRoundedRect", [] { return fillRoundedRect(40, 50, 600, 350, 60, ink); }},
       {"drawRoundedRect", [] { return drawRoundedRect(40, 50, 47, 350, 60, ink); }},
+      {"drawRoundedRect clipped", [] { return drawRoundedRect(-20, 300, 200, 450, 40, ink); }},
       {"drawEllipseRing", [] { return drawEllipseRing(320, 200, 150, 100, 12, ink); }},
       {"printText", [] { return printText("Alpha\nwraps", 630, 100, ink, true, paper) != 0; }},
       {"drawGlyph", [] { drawGlyph('g', 20, 20, ink, true, paper); return true; }},

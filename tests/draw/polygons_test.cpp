@@ -181,8 +181,13 @@ TEST(DrawPolygon, DrawsEachEdgeAsAClippedLineBackToTheFirstPoint) {
       expected.insert(edge.pixels.begin(), edge.pixels.end());
       anyEdge |= edge.result;
     }
+    // Edges wholly on the screen and edges cut by it, against the plain walk too.
+    const PixelSet reference = referencePixels([&](ReferenceGrid& grid) {
+      for (int j = 0; j < count; ++j) referenceLine(grid, xs[j], ys[j], xs[(j + 1) % count], ys[(j + 1) % count]);
+    });
     const Drawing drawn = drawOnClearScreen([&] { return drawPolygon(xs.data(), ys.data(), count, inkColor()); });
     ASSERT_EQ(drawn.pixels, expected) << count << " points";
+    ASSERT_EQ(drawn.pixels, reference) << count << " points";
     ASSERT_EQ(drawn.result, anyEdge) << count << " points";
   }
   EXPECT_FALSE(drawPolygon(nullptr, nullptr, 3, inkColor()));

@@ -163,9 +163,13 @@ TEST(DrawTriangle, DrawsItsThreeEdgesAsClippedLines) {
       expected.insert(edge.pixels.begin(), edge.pixels.end());
       anyEdge |= edge.result;
     }
+    const PixelSet reference = referencePixels([&](ReferenceGrid& grid) {
+      for (int e = 0; e < 3; ++e) referenceLine(grid, t[e].x, t[e].y, t[(e + 1) % 3].x, t[(e + 1) % 3].y);
+    });
     const Drawing drawn = drawOnClearScreen(
         [&] { return drawTriangle(t[0].x, t[0].y, t[1].x, t[1].y, t[2].x, t[2].y, inkColor()); });
     ASSERT_EQ(drawn.pixels, expected);
+    ASSERT_EQ(drawn.pixels, reference);
     ASSERT_EQ(drawn.result, anyEdge);
   }
 }

@@ -55,6 +55,18 @@ inline void penFillRows(const Pen& pen, Uint32* first, std::ptrdiff_t rowWords, 
   for (int row = 0; row < rows; ++row, first += rowWords) blendWords(pen, first, count);
 }
 
+// The pen over a column of count words, rowWords apart, from first on. The
+// value is copied out first: a store through a word pointer could alias the
+// pen's own, and the compiler would reload it every row.
+inline void penFillColumn(const Pen& pen, Uint32* first, std::ptrdiff_t rowWords, std::ptrdiff_t count) {
+  if (!pen.opaque()) {
+    for (std::ptrdiff_t i = 0; i < count; ++i, first += rowWords) blendWords(pen, first, 1);
+    return;
+  }
+  const Uint32 value = pen.value;
+  for (std::ptrdiff_t i = 0; i < count; ++i, first += rowWords) *first = value;
+}
+
 // The pen over one word.
 inline void penPut(const Pen& pen, Uint32* word) {
   if (pen.opaque()) {

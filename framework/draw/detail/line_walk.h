@@ -10,9 +10,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "framework/display/detail/pen.h"
+#include "framework/display/detail/surface.h"
 
 namespace framework::detail {
 
@@ -159,6 +161,29 @@ inline void walkLine(const LineWalk& walk, Uint32 value) {
 inline void walkLine(const LineWalk& walk, const Pen& pen) {
   if (pen.opaque()) return walkLine(walk, pen.value);
   walkEachWord(walk, [&pen](Uint32* word) { blendWords(pen, word, 1); });
+}
+
+// drawLine's walk of a line whose ends both lie on the screen, where
+// plotting through setPixel wraps nothing: so the walk moves through the
+// surface instead, writing exactly the words setPixel would. Inline, so that
+// a caller keeps the walk in registers.
+inline LineWalk wholeLineWalk(int x1, int y1, int x2, int y2) {
+  const int dx = std::abs(x2 - x1);
+  const int dy = std::abs(y2 - y1);
+  const std::ptrdiff_t stepX = x2 >= x1 ? 1 : -1;
+  const std::ptrdiff_t stepY = screenRowWords() * (y2 >= y1 ? 1 : -1);
+  const bool xMajor = dx >= dy;  // Ties go to x
+  const int den = xMajor ? dx : dy;
+  LineWalk walk;
+  walk.pixel = &screenWord(x1, y1);
+  walk.pixels = den + 1;
+  walk.num = den / 2;
+  walk.den = den;
+  walk.add = xMajor ? dy : dx;
+  walk.mainStep = xMajor ? stepX : stepY;
+  walk.errorStep = xMajor ? stepY : stepX;
+  walk.xMajor = xMajor;
+  return walk;
 }
 
 // drawLineClipped's walk, cut to its on-screen steps; false when none is on
