@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the benchmark suite (Release), runs it once headless on SDL's dummy
 # driver with JSON output, pinned to one processor, and makes the table from
-# that run: each routine's median time, its peer's (SDL, SDL_gfx, pixman,
+# that run: each routine's fastest repetition (the figure other work on a
+# shared machine touches least), its peer's (SDL, SDL_gfx, pixman,
 # cairo, SDL2, SDL2_gfx, a one-frame memcpy or the literal loop) and the ratio
 # of the two, followed by the pixel check of the peer pairs. The table and
 # check replace what stands between the table markers of docs/PERFORMANCE.md
@@ -31,7 +32,7 @@ log="$build/bench/results.log"
 table="$build/bench/table.md"
 # From the demo's folder, so that the frames show the demo's own texture.
 if ! (cd "$build/demo" && SDL_VIDEODRIVER=dummy $pin "$build/bench/framework_bench" \
-  --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+  --benchmark_repetitions="$repetitions" \
   --benchmark_out="$results" --benchmark_out_format=json >"$log" 2>&1); then
   cat "$log" >&2
   exit 1
@@ -42,7 +43,7 @@ cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
 {
 echo "Machine: $cpu ($(nproc) processors, load average $(cut -d ' ' -f 1 /proc/loadavg) at the end);" \
   "$("$compiler" --version | head -n 1)."
-echo "Medians of $repetitions repetitions, Release build, SDL_VIDEODRIVER=dummy, ${pin:-not pinned}."
+echo "Fastest of $repetitions repetitions, Release build, SDL_VIDEODRIVER=dummy, ${pin:-not pinned}."
 echo
 
 python3 - "$results" <<'PY'
@@ -141,10 +142,11 @@ with open(sys.argv[1]) as f:
     runs = json.load(f)["benchmarks"]
 
 to_ns = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
-median = {}
+fastest = {}
 for run in runs:
-    if run.get("aggregate_name", "median") == "median":
-        median[run["run_name"]] = run["real_time"] * to_ns[run["time_unit"]]
+    if run.get("run_type") == "iteration":
+        time = run["real_time"] * to_ns[run["time_unit"]]
+        fastest[run["run_name"]] = min(time, fastest.get(run["run_name"], time))
 
 def shown(ns, per=None):
     if per is not None:
@@ -154,10 +156,10 @@ def shown(ns, per=None):
 print("| routine | our time | peer | peer's time | ratio |")
 print("|---|---:|---|---:|---:|")
 for label, name, peer_label, peer, *per in rows:
-    if "BM_" + name not in median or "BM_" + peer not in median:
+    if "BM_" + name not in fastest or "BM_" + peer not in fastest:
         print(f"(no run of BM_{name} or BM_{peer}: row left out)", file=sys.stderr)
         continue
-    ours, theirs = median["BM_" + name], median["BM_" + peer]
+    ours, theirs = fastest["BM_" + name], fastest["BM_" + peer]
     pixels = per[0] if per else None
     print(f"| {label} | {shown(ours, pixels)} | {peer_label} | {shown(theirs, pixels)} | {ours / theirs:.2f} |")
 
