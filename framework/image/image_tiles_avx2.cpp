@@ -29,8 +29,9 @@ struct EightRows {
 };
 
 // The eight words from column + k * step, k = 0 to 7 (eight columns' runs),
-// returned as the eight rows they cross.
-EightRows transposeEight(const std::int32_t* column, std::ptrdiff_t step) {
+// returned as the eight rows they cross. Always inlined: a call would pass the
+// rows through memory.
+__attribute__((always_inline)) inline EightRows transposeEight(const std::int32_t* column, std::ptrdiff_t step) {
   __m256i c[8];
   for (int k = 0; k < 8; ++k) c[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column + k * step));
   __m256i pairs[8], quads[8];
