@@ -42,9 +42,10 @@ void drawPlacedRows(const Canvas& canvas, const Placement& p, const Write& write
     int i = 0;
 #if FRAMEWORK_USE_SSE2
     // Runs of 8 words on the AVX2 path, then of 16 and 4, unless the path is the plain one.
-    if (simdPath() == SimdPath::avx2)
+    const SimdPath path = simdPath();
+    if (path == SimdPath::avx2)
       i = static_cast<int>(putEightsAvx2(row, reinterpret_cast<const std::int32_t*>(source), columns, write));
-    const int fourWordColumns = simdPath() == SimdPath::plain ? 0 : columns - columns % 4;
+    const int fourWordColumns = path == SimdPath::plain ? 0 : columns - columns % 4;
     const auto* words = reinterpret_cast<const __m128i*>(source);
     for (; i + 16 <= fourWordColumns; i += 16) {
       const __m128i a = _mm_loadu_si128(words + i / 4), b = _mm_loadu_si128(words + i / 4 + 1),

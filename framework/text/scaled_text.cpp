@@ -33,7 +33,10 @@ struct InkRuns {
       while (k + 1 < cellSize && bits[k + 1] != 0) ++k;
       const Wide begin = std::max<Wide>(cellX + Wide(first) * scale, left);
       const Wide end = std::min<Wide>(cellX + Wide(k + 1) * scale, right);
-      if (begin < end) from[count] = begin, to[count] = end, ++count;
+      if (begin >= end) continue;
+      from[count] = begin;
+      to[count] = end;
+      ++count;
     }
   }
 };

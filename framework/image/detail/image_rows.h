@@ -19,8 +19,9 @@ template <typename Write>
 void putImageRow(Uint32* target, const std::int32_t* words, int count, const Write& write) {
   int i = 0;
 #if FRAMEWORK_USE_SSE2
-  if (simdPath() == SimdPath::avx2) i = static_cast<int>(putEightsAvx2(target, words, count, write));
-  for (; simdPath() != SimdPath::plain && i + 4 <= count; i += 4)
+  const SimdPath path = simdPath();
+  if (path == SimdPath::avx2) i = static_cast<int>(putEightsAvx2(target, words, count, write));
+  for (; path != SimdPath::plain && i + 4 <= count; i += 4)
     write.put4(target + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + i)));
 #endif
   for (; i < count; ++i) write.put(target + i, static_cast<Uint32>(words[i]));
