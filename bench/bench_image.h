@@ -3,6 +3,7 @@
 #define BENCH_BENCH_IMAGE_H
 
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
@@ -23,5 +24,16 @@ struct BenchImage {
 
 // A round sprite: the key colour (and alpha 0) outside, soft alpha at its rim.
 const BenchImage& benchImage();
+
+// Times draw(image, position) at every position of benchImage, an item each.
+template <typename Draw>
+void drawAll(benchmark::State& state, Draw draw) {
+  const BenchImage& image = benchImage();
+  for (auto _ : state) {
+    for (const Position& p : image.positions) benchmark::DoNotOptimize(draw(image, p));
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(image.positions.size()));
+}
 
 #endif

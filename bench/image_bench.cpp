@@ -49,16 +49,6 @@ const BenchImage& benchImage() {
 
 namespace {
 
-template <typename Draw>
-void drawAll(benchmark::State& state, Draw draw) {
-  const BenchImage& image = benchImage();
-  for (auto _ : state) {
-    for (const Position& p : image.positions) benchmark::DoNotOptimize(draw(image, p));
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(image.positions.size()));
-}
-
 // SDL_BlitSurface with the surface's flags set for one kind of blit.
 void sdlBlitAll(benchmark::State& state, Uint32 keyFlag, Uint32 alphaFlag) {
   SDL_Surface* surface = benchImage().surface;

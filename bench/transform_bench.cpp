@@ -19,16 +19,6 @@ constexpr double degrees = 30;
 constexpr double turnScale = 2;
 const double radians = degrees * 3.14159265358979323846 / 180;
 
-template <typename Draw>
-void drawAll(benchmark::State& state, Draw draw) {
-  const BenchImage& image = benchImage();
-  for (auto _ : state) {
-    for (const Position& p : image.positions) benchmark::DoNotOptimize(draw(image, p));
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(image.positions.size()));
-}
-
 // The source surface with neither key nor alpha, so that the made surface blits plain.
 SDL_Surface* plainSource() {
   SDL_Surface* surface = benchImage().surface;

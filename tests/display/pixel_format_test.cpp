@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../support/channels.h"
+#include "../support/screen_of_format.h"
 #include "framework/display/detail/pixel_format.h"
 #include "framework/display/detail/surface.h"
 #include "framework/image/image.h"
@@ -32,22 +33,6 @@ const Format formats[] = {
     {"x2r10g10b10", 0x3FF00000u, 0x000FFC00u, 0x000003FFu, 0, false},
     {"x14r6g6b6", 0x0003F000u, 0x00000FC0u, 0x0000003Fu, 0, false},
 };
-
-// Runs check with a 640x400 surface of the format as the screen, its packing
-// learnt as openScreen learns it; the real screen is put back afterwards.
-template <typename Check>
-void onScreenOfFormat(const Format& format, Check check) {
-  SDL_Surface* const screen = screenSurface;
-  SDL_Surface* surface =
-      SDL_CreateRGBSurface(SDL_SWSURFACE, 640, 400, 32, format.red, format.green, format.blue, format.alpha);
-  ASSERT_NE(surface, nullptr);
-  screenSurface = surface;
-  learnScreenFormat();
-  check(surface->format);
-  screenSurface = screen;
-  learnScreenFormat();
-  SDL_FreeSurface(surface);
-}
 
 RgbColor randomColor(std::mt19937& random) {
   // Wide and negative channels too: only their low 8 bits count.

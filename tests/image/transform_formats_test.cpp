@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "../support/screen_of_format.h"
 #include "framework/display/detail/pixel_format.h"
 #include "framework/display/detail/surface.h"
 #include "framework/framework.h"
@@ -29,21 +30,6 @@ const Format formats[] = {
 
 constexpr int width = 11, height = 6;
 constexpr int left = 100, top = 50;  // Where the drawn image's top-left corner lands
-
-// Runs check with a 640x400 surface of the format as the screen, its packing learnt.
-template <typename Check>
-void onScreenOfFormat(const Format& format, Check check) {
-  SDL_Surface* const screen = screenSurface;
-  SDL_Surface* surface =
-      SDL_CreateRGBSurface(SDL_SWSURFACE, 640, 400, 32, format.red, format.green, format.blue, format.alpha);
-  ASSERT_NE(surface, nullptr);
-  screenSurface = surface;
-  learnScreenFormat();
-  check(surface->format);
-  screenSurface = screen;
-  learnScreenFormat();
-  SDL_FreeSurface(surface);
-}
 
 // The words of the rectangle the image covers, after filling the screen with a grey and drawing.
 template <typename Draw>
